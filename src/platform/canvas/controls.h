@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/graphics.h"
+
+namespace zorva {
+
+/// A control that the pointer can press and the keys can focus. It needs a graphic that is a raycast target,
+/// on its object or below.
+class Selectable : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  /// Drawn darker while pressed or hovered and faded while not interactable; its own colour is not changed.
+  Ref<Graphic> targetGraphic;
+  /// Shrinks a little while pressed, whatever the time scale.
+  Ref<SceneObject> pressVisual;
+  /// On while the control visibly has the focus.
+  Ref<SceneObject> focusRing;
+  /// False for what only the pointer should reach.
+  bool focusable = true;
+  /// Of the reachable controls, the highest gets the focus when none has it.
+  int focusPriority = 0;
+
+  /// Counts the canvas groups above it too.
+  bool IsInteractable() const;
+
+  /// Return or the pad's first button, while focused. By default a click for the object's handlers.
+  virtual void OnSubmit();
+  /// An arrow while focused; true when the control used it and the focus should stay.
+  virtual bool OnMove(Vec2i /*direction*/) { return false; }
+};
+
+class Button : public Selectable {
+ public:
+  Event<> onClick;
+
+  void OnPointerClicked(const CanvasPointer&) override;
+};
+
+class ToggleGroup;
+
+class Toggle : public Selectable {
+ public:
+  /// On exactly while the toggle is on, and while it is off.
+  Ref<SceneObject> onVisual, offVisual;
+  Ref<ToggleGroup> group;
+  Event<bool> onValueChanged;
+
+  bool IsOn() const;
+  /// Raises `onValueChanged` when that changes it.
+  void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on);
+
+  void OnPointerClicked(const CanvasPointer&) override;
+};
+
+/// Of the toggles below its object that name it, one is on.
+class ToggleGroup : public Component {
+ public:
+  /// In hierarchy order.
+  std::vector<Ref<Toggle>> Toggles() const;
+};
+
+/// A value between two limits, shown from left to right.
+class Slider : public Selectable {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  /// Stretched, and moved, across the width of their parents.
+  Ref<RectTransform> fill, handle;
+  Event<float> onValueChanged;
+
+  float Value() const;
+  /// From 0 to 1; 0 when the limits leave no room.
+  float NormalizedValue() const;
+  /// Limits the value and raises `onValueChanged` when that changes it.
+  void SetValue(float value);
+  void SetValueWithoutNotify(float value);
+};
+
+}  // namespace zorva

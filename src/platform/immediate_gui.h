@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/graphics/sprite.h"
+
+namespace zorva {
+
+/// The few controls that `OnDrawImmediateGui` can draw over everything else. Unlike the rest of the platform
+/// they count pixels from the top-left corner.
+class ImmediateGui {
+ public:
+  static void Box(const Rect& area, std::string_view text);
+  static void Label(const Rect& area, std::string_view text);
+  /// True in the frame in which it is clicked.
+  static bool Button(const Rect& area, std::string_view text);
+  static bool Button(const Rect& area, const TexturePtr& texture);
+};
+
+}  // namespace zorva

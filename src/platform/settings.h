@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zorva {
+
+/// The app's configuration: JSON files laid over each other, read by dotted paths such as
+/// "checksum.alphabet". The defaults are in assets/settings.json.
+class Settings {
+ public:
+  static std::string GetString(std::string_view path, std::string_view fallback = {});
+  static int GetInt(std::string_view path, int fallback = 0);
+  static bool GetBool(std::string_view path, bool fallback = false);
+
+  /// Overrides the members that the file names. Throws an `EngineError` naming a file that can't be used.
+  static void Load(const std::filesystem::path& file);
+  static void SetString(std::string_view path, std::string_view value);
+};
+
+}  // namespace zorva
