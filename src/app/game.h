@@ -12,6 +12,8 @@ struct GameOptions {
   std::string server;
   /// The scene to open; when empty, the first.
   std::string scene;
+  /// Otherwise a window may take another size than `app.screenSize`, to suit the desktop.
+  bool sizeWasChosen = false;
 };
 
 /// The whole game, put together: the platform, the scenes, the phone's services and the server.

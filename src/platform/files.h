@@ -32,6 +32,8 @@ class Resources {
 
   static const std::filesystem::path& Folder();
   static void SetFolder(std::filesystem::path folder);
+  /// The assets of an installed game, or else those of the source tree that it was built from.
+  static std::filesystem::path Locate();
 };
 
 }  // namespace zorva

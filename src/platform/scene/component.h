@@ -23,6 +23,8 @@ struct Collision2D;
 /// and costs only that call.
 class Component : public Entity {
  public:
+  using Method = void (Component::*)();
+
   Component() = default;
   /// Assigning one component to another copies the subclass's fields and nothing of the engine's.
   Component(const Component&) : Entity() {}
@@ -83,11 +85,8 @@ class Component : public Entity {
 
  private:
   friend class SceneObject;
-  friend class Scheduler;
   friend class World;
   friend struct Callbacks;
-
-  using Method = void (Component::*)();
 
   // The callbacks are private here because they do nothing: a class whose own subclasses build on one
   // declares it protected.
@@ -152,7 +151,9 @@ class Component : public Entity {
 
   SceneObject* object_ = nullptr;
   std::vector<Receiver> receivers_;
+  uint64_t serial_ = 0;
   uint8_t unusedPhases_ = 0;
+  bool beingBuilt_ = false;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

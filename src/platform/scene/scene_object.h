@@ -232,7 +232,7 @@ void Destroy(const Ref<Component>& component);
 void DestroyNow(const Ref<SceneObject>& object);
 void DestroyNow(const Ref<Component>& component);
 
-/// Lets an object without a parent, and all below it, outlive scene loads.
+/// Lets an object and all below it outlive scene loads. It leaves its parent.
 void KeepAcrossScenes(SceneObject& object);
 
 }  // namespace zorva

@@ -1,0 +1,100 @@
+#include "platform/app.h"
+
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/per_run.h"
+#include "platform/random.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+
+namespace zorva {
+
+App::App(AppConfig config) {
+  ResetPerRunState();
+  FrameClock::Start(config.startDate);
+  Random::Seed(config.seed);
+  Display::Resize(config.screenSize, Display::Dpi());
+  DataFolder::Set(config.dataFolder);
+  Resources::SetFolder(config.assetsFolder.empty() ? Resources::Locate() : config.assetsFolder);
+  RunState<AppConfig>() = std::move(config);
+}
+
+App::~App() {
+  World::Current().TellAppQuitting();
+  World::Current().DestroyEverything();
+  ResetPerRunState();
+}
+
+const AppConfig& App::Config() { return RunState<AppConfig>(); }
+
+void App::Build(const std::function<void()>& build) { World::Current().Build(build); }
+
+void App::Open(std::string_view scene) { SceneLoader::Current().ChangeTo(std::string(scene)); }
+
+void App::Frame(double realSeconds) {
+  ReportPause();
+  Input::BeginFrame();
+  if (inBackground_) {
+    FrameClock::Skip(realSeconds);
+  } else if (paused_) {
+    CoveredFrame(realSeconds);
+  } else {
+    PlayFrame(realSeconds);
+  }
+  FinishFrame();
+}
+
+void App::PlayFrame(double realSeconds) {
+  World& world = World::Current();
+  Scheduler& scheduler = Scheduler::Current();
+  FrameClock::Advance(realSeconds);
+
+  world.RunStarts();
+  while (FrameClock::NextFixedStep()) {
+    world.RunFixedStep();
+  }
+  world.RunFrame();
+  scheduler.ResumeDueRoutines();
+  scheduler.MakeDueCalls();
+
+  // What this frame has created is started before it is drawn.
+  world.RunStarts();
+  world.RunLateFrame();
+  world.RunImmediateGui();
+
+  scheduler.ResumeEndOfFrameRoutines();
+}
+
+void App::CoveredFrame(double realSeconds) {
+  World& world = World::Current();
+  FrameClock::Skip(realSeconds);
+
+  world.RunStarts(World::Scope::OverlayOnly);
+  world.RunFrame(World::Scope::OverlayOnly);
+  world.RunLateFrame(World::Scope::OverlayOnly);
+}
+
+void App::FinishFrame() {
+  World::Current().FinishFrame();
+  if (!paused_) SceneLoader::Current().FinishFrame();
+}
+
+void App::SetInBackground(bool inBackground) {
+  inBackground_ = inBackground;
+  ReportPause();
+}
+
+void App::SetFocused(bool focused) {
+  if (std::exchange(focused_, focused) != focused && !paused_) World::Current().TellAppFocusChanged(focused);
+}
+
+void App::ReportPause() {
+  const bool paused = inBackground_ || Device::IsCovered();
+  if (std::exchange(paused_, paused) == paused) return;
+  if (focused_) World::Current().TellAppFocusChanged(!paused);
+  World::Current().TellAppPaused(paused);
+}
+
+}  // namespace zorva
