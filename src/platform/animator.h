@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,22 @@ class Animator : public Component {
 
   std::string_view CurrentState() const;
   /// The lengths of the current clip played so far.
-  float NormalizedTime() const;
+  float NormalizedTime() const { return normalizedTime_; }
+
+ private:
+  void OnActivated() override;
+  void OnFrame() override;
+  void OnDeactivated() override;
+
+  const AnimationClip* CurrentClip() const;
+  bool IsDue(const AnimatorController::Transition& transition) const;
+  void Pose();
+
+  AnimatorControllerPtr controller_;
+  /// The parameters that are true.
+  std::set<std::string, std::less<>> raised_;
+  size_t state_ = 0;
+  float normalizedTime_ = 0;
 };
 
 }  // namespace zorva

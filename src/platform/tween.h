@@ -74,5 +74,8 @@ bool IsRunning(const SceneObject& target);
 /// The point at `t` from 0 to 1 on a Catmull-Rom spline through the points.
 Vec3 PointOnPath(const std::vector<Vec3>& points, float t);
 
+/// Moves every tween on by this frame's time. The frame loop calls this.
+void Advance();
+
 }  // namespace tween
 }  // namespace zorva

@@ -4,10 +4,12 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/per_run.h"
+#include "platform/physics2d.h"
 #include "platform/random.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/tween.h"
 
 namespace zorva {
 
@@ -54,10 +56,12 @@ void App::PlayFrame(double realSeconds) {
   world.RunStarts();
   while (FrameClock::NextFixedStep()) {
     world.RunFixedStep();
+    Physics2D::Step();
   }
   world.RunFrame();
   scheduler.ResumeDueRoutines();
   scheduler.MakeDueCalls();
+  tween::Advance();
 
   // What this frame has created is started before it is drawn.
   world.RunStarts();
