@@ -15,6 +15,9 @@ class ImmediateGui {
   /// True in the frame in which it is clicked.
   static bool Button(const Rect& area, std::string_view text);
   static bool Button(const Rect& area, const TexturePtr& texture);
+
+  /// Forgets the last frame's controls. The app calls it before the components draw theirs.
+  static void BeginFrame();
 };
 
 }  // namespace zorva

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/canvas/layout.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/painter.h"
 
 namespace zorva {
+
+class CanvasScaler;
 
 /// The root of a tree of rectangles that covers the screen. Its world units are screen pixels, and it is
 /// drawn in hierarchy order. A canvas inside another only changes the order in which its part is drawn.
@@ -21,9 +24,33 @@ class Canvas : public DrawRoot {
   float ScaleFactor() const;
   /// Lays every canvas out now instead of before the next drawing.
   static void ForceUpdateAll();
+  /// The active canvases that are sorted on their own, from the front to the back.
+  static std::vector<Canvas*> FrontToBack();
 
-  const Camera* SortedWith() const override { return worldCamera.Get(); }
+  /// False for a canvas that is drawn as a part of the one around it.
+  bool IsSortedAlone() const { return overrideSorting || !Outer(); }
+
+  const Camera* SortedWith() const override;
   void DrawTree(Painter& painter) override;
+
+ private:
+  friend class CanvasScaler;
+  friend class EventSystem;
+  friend class RectTransform;
+
+  void OnAttached() override;
+  void OnReparented(Keep) override { Fit(); }
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+  /// The nearest canvas around this one.
+  Ref<Canvas> Outer() const;
+  /// Makes an outermost canvas cover the screen, and hands an inner one back to its anchors.
+  void Fit();
+  static void FitAll();
+
+  Ref<RectTransform> rect_;
+  Ref<CanvasScaler> scaler_;
 };
 
 /// Scales the canvas on its object with the screen.
@@ -34,6 +61,12 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 1;
   /// Never scales so far up that the reference rectangle would not fit on the screen.
   bool keepsReferenceInView = true;
+
+  /// Screen pixels to a canvas unit on a screen of that size.
+  float ScaleFor(Vec2 screenSize) const;
+
+ private:
+  void OnAttached() override;
 };
 
 /// Fades or disables everything from its object down.
@@ -68,9 +101,12 @@ class PointerHandler {
   virtual void OnPointerPressed(const CanvasPointer&) {}
   virtual void OnPointerLifted(const CanvasPointer&) {}
   virtual void OnPointerClicked(const CanvasPointer&) {}
+  /// A press that would become a drag of this object if it moved far enough.
+  virtual void OnDragPossible(const CanvasPointer&) {}
   virtual void OnDragBegun(const CanvasPointer&) {}
   virtual void OnDragMoved(const CanvasPointer&) {}
   virtual void OnDragEnded(const CanvasPointer&) {}
+  /// Goes to every handler from the graphic under the pointer upwards.
   virtual void OnWheel(Vec2 /*notches*/) {}
 };
 
@@ -94,6 +130,9 @@ class EventSystem {
 
   static Ref<Selectable> Focused();
   static void Focus(const Ref<Selectable>& control);
+
+  /// Hands out this frame's input. The app calls it once a frame.
+  static void Dispatch();
 };
 
 }  // namespace zorva

@@ -30,6 +30,28 @@ class Selectable : public Component, public PointerHandler {
   virtual void OnSubmit();
   /// An arrow while focused; true when the control used it and the focus should stay.
   virtual bool OnMove(Vec2i /*direction*/) { return false; }
+
+  /// How far the control has given under a press, from 0 to 1.
+  float PressDepth() const;
+  /// What the colour of `targetGraphic` is multiplied by.
+  Color Tint() const;
+
+ protected:
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+ private:
+  friend class FocusNavigator;
+  friend class PointerRouter;
+
+  void SetPressed(bool pressed);
+  /// The look of a press that is over at once.
+  void Flash();
+
+  bool hovered_ = false;
+  bool pressed_ = false;
+  float depthAtChange_ = 0;
+  float changeTime_ = 0;
 };
 
 class Button : public Selectable {
@@ -54,6 +76,15 @@ class Toggle : public Selectable {
   void SetIsOnWithoutNotify(bool on);
 
   void OnPointerClicked(const CanvasPointer&) override;
+
+ private:
+  void OnActivated() override;
+  void OnStart() override { ShowState(); }
+
+  void Set(bool on, bool notify);
+  void ShowState();
+
+  bool isOn_ = false;
 };
 
 /// Of the toggles below its object that name it, one is on.
@@ -78,6 +109,23 @@ class Slider : public Selectable {
   /// Limits the value and raises `onValueChanged` when that changes it.
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
+
+  bool TakesDrags() const override { return true; }
+  void OnPointerPressed(const CanvasPointer& pointer) override { MoveTo(pointer.position); }
+  void OnDragMoved(const CanvasPointer& pointer) override { MoveTo(pointer.position); }
+  /// A slider has nothing to press.
+  void OnSubmit() override {}
+  bool OnMove(Vec2i direction) override;
+
+ private:
+  void OnActivated() override;
+  void OnLateFrame() override { ShowValue(); }
+
+  float Limited(float value) const;
+  void MoveTo(Vec2 screenPoint);
+  void ShowValue();
+
+  float value_ = 0;
 };
 
 }  // namespace zorva

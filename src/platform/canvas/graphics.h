@@ -13,6 +13,17 @@ class Graphic : public Drawable {
   Color color = kWhite;
   /// Whether it takes the pointer, and so keeps it from what lies behind.
   bool raycastTarget = false;
+
+ protected:
+  /// `color` under the look of the control that the graphic belongs to.
+  Color ShownColor() const { return color * tint_; }
+  /// Empty on an object without a rectangle.
+  Rect Area() const;
+
+ private:
+  friend class CanvasPainting;
+
+  Color tint_ = kWhite;
 };
 
 class Image : public Graphic {

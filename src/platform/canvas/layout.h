@@ -4,6 +4,8 @@
 
 namespace zorva {
 
+class Canvas;
+
 /// A rectangle on a canvas, anchored to the rectangle of its parent. Its pivot is its object's local
 /// position, so moving either moves both. Reading it always gives what the current anchors and parents make
 /// of it.
@@ -39,12 +41,54 @@ class RectTransform : public Component {
   Rect LocalRect() const;
   /// The upright screen pixels that it covers.
   Rect ScreenRect() const;
+
+ private:
+  friend class Canvas;
+
+  void OnAttached() override;
+  void OnReparented(Keep keep) override;
+
+  /// Brings the canvas above up to date, whose size depends on fields that anybody may have changed.
+  void FitCanvas() const;
+  /// Takes over what happened behind its back, before a change of its own.
+  void CatchUp();
+  void FindParent();
+  void FollowParent();
+  Rect ParentRect() const { return parent_ ? parent_->rect_ : Rect{}; }
+  Vec2 AnchorPoint() const;
+  Vec2 CurrentOffset() const;
+  RectTransform& Apply();
+
+  /// Sends `OnRectResized` for the sizes that changed since the last call; false when none did.
+  static bool ReportResizes();
+
+  Vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f};
+  Vec2 anchoredPosition_{0};
+  Vec2 sizeDelta_{100};
+  /// Replaces the anchors while this is the rectangle of an outermost canvas.
+  std::optional<Vec2> drivenSize_;
+
+  // What the fields above came to when they were last applied.
+  Rect rect_;
+  Vec2 anchorPoint_{0};
+  Vec2 appliedPosition_{0};
+
+  Ref<RectTransform> parent_;
+  Ref<Canvas> canvas_;
+  bool resizeIsPending_ = false;
 };
 
 /// Places the active children of its object whenever the canvas is laid out.
 class LayoutGroup : public Component {
  public:
   virtual void Arrange() = 0;
+
+  /// Arranges every active group once.
+  static void ArrangeAll();
+
+ protected:
+  void OnActivated() override;
+  void OnDeactivated() override;
 };
 
 /// Equal cells, row by row from the top left; the full grid stands centred in the rectangle's width.

@@ -18,6 +18,7 @@ class Collider;
 class Collider2D;
 struct Collision;
 struct Collision2D;
+enum class Keep;
 
 /// A behaviour of a scene object. Subclasses override the callbacks below; an error thrown in one is logged
 /// and costs only that call.
@@ -90,6 +91,11 @@ class Component : public Entity {
 
   // The callbacks are private here because they do nothing: a class whose own subclasses build on one
   // declares it protected.
+
+  // For the platform's own components that must be right even while a scene is being built: these two come
+  // at once, whether the object is on or off.
+  virtual void OnAttached() {}
+  virtual void OnReparented(Keep) {}
 
   /// Once, when the object is whole and first switched on.
   virtual void OnCreate() {}

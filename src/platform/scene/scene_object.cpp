@@ -73,6 +73,9 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     SetRotation(rotation);
     SetLocalScale(parent_ ? Unscale(scale, parent_->WorldScale()) : scale);
   }
+  for (const auto& component : components_) {
+    if (component->IsAlive()) component->OnReparented(keep);
+  }
   World::Current().RefreshActivation(*this);
 }
 

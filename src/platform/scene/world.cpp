@@ -44,6 +44,7 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
   added.object_ = &object;
   added.serial_ = nextSerial_++;
   components_.push_back(&added);
+  added.OnAttached();
   if (buildDepth_ > 0) {
     added.beingBuilt_ = true;
     beingBuilt_.emplace_back(added);
