@@ -31,6 +31,8 @@ class Json {
   std::optional<bool> AsBool() const;
 
  private:
+  explicit Json(std::shared_ptr<const void> value) : value_(std::move(value)) {}
+
   /// Points into the parsed document and keeps the whole of it alive.
   std::shared_ptr<const void> value_;
 };
