@@ -10,6 +10,8 @@ namespace zorva {
 /// "checksum.alphabet". The defaults are in assets/settings.json.
 class Settings {
  public:
+  static constexpr std::string_view kDefaultsFile = "settings.json";
+
   static std::string GetString(std::string_view path, std::string_view fallback = {});
   static int GetInt(std::string_view path, int fallback = 0);
   static bool GetBool(std::string_view path, bool fallback = false);

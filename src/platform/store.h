@@ -15,6 +15,9 @@ class Store {
  public:
   using Value = std::variant<int, float, std::string>;
 
+  /// In the data folder.
+  static constexpr std::string_view kFileName = "progress.db";
+
   static int GetInt(std::string_view key, int fallback = 0);
   /// A stored value that is not finite reads as absent.
   static float GetFloat(std::string_view key, float fallback = 0);

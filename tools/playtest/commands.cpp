@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "platform/device.h"
 #include "platform/scene/callbacks.h"
+#include "platform/json.h"
+#include "platform/store.h"
 #include "platform/text_util.h"
 
 namespace zorva {
@@ -99,6 +101,28 @@ void TakeScreenshot(Call& call) {
   Require(Driver::Screenshot(file), "can't write " + file);
 }
 
+void GetStored(Call& call) {
+  Reply& value = call.reply["value"] = nullptr;
+  if (const auto stored = Store::Get(call.words.Rest())) {
+    std::visit([&](const auto& held) { value = held; }, *stored);
+  }
+}
+
+void SetStored(Call& call) {
+  const std::string key = call.words.Word();
+  const std::string text = call.words.Rest();
+  const Json value = Json::Parse(text).value_or(Json());
+  if (const auto string = value.AsString()) {
+    Store::SetString(key, *string);
+  } else if (const auto whole = ParseInt(text)) {
+    Store::SetInt(key, *whole);
+  } else {
+    const std::optional<float> real = ParseFloat(text);
+    Require(real.has_value(), text + " is no int, float or quoted string");
+    Store::SetFloat(key, *real);
+  }
+}
+
 void ReportStats(Call& call) {
   const Driver::Stats stats = Driver::Count();
   call.reply.update({{"objects", stats.objects},
@@ -120,6 +144,8 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"background", [](Call& call) { call.playtest.game.Platform().SetInBackground(true); }},
     {"foreground", [](Call& call) { call.playtest.game.Platform().SetInBackground(false); }},
     {"objects", ListObjects},
+    {"get", GetStored},
+    {"set", SetStored},
     {"log", [](Call& call) { call.reply["lines"] = call.playtest.log.Take(); }},
     {"screenshot", TakeScreenshot},
     {"scenes", [](Call& call) { call.reply["scenes"] = Scenes::Names(); }},

@@ -1,8 +1,10 @@
 #include "playtest/driver.h"
 
 #include <cmath>
+#include <thread>
 
 #include "platform/device.h"
+#include "platform/http.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -11,6 +13,15 @@ namespace {
 
 int FramesIn(float seconds) {
   return TruncateToInt(std::ceil(seconds * float(Time::TargetFrameRate()) - 1e-3f));
+}
+
+/// A server needs real time to answer, so a frame lasts its true time for as long as a request is open.
+void AwaitRequests(std::chrono::duration<double> frameTime) {
+  const auto deadline = std::chrono::steady_clock::now() + frameTime;
+  while (HttpCall::AnyOpen() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HttpCall::Poll();
+  }
 }
 
 }  // namespace
@@ -32,6 +43,7 @@ std::vector<std::string> LogRecorder::Take() {
 void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     const std::chrono::duration<double> frameTime(1.0 / Time::TargetFrameRate());
+    AwaitRequests(frameTime);
     app_.Frame(frameTime.count());
   }
 }

@@ -2,7 +2,10 @@
 
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/input.h"
+#include "platform/settings.h"
+#include "platform/store.h"
 #include "platform/per_run.h"
 #include "platform/physics2d.h"
 #include "platform/random.h"
@@ -20,12 +23,17 @@ App::App(AppConfig config) {
   Display::Resize(config.screenSize, Display::Dpi());
   DataFolder::Set(config.dataFolder);
   Resources::SetFolder(config.assetsFolder.empty() ? Resources::Locate() : config.assetsFolder);
+  Settings::Load(Resources::Require(Settings::kDefaultsFile));
+  if (config.settingsFile) Settings::Load(*config.settingsFile);
+  Store::Open(config.dataFolder / Store::kFileName);
   RunState<AppConfig>() = std::move(config);
 }
 
 App::~App() {
   World::Current().TellAppQuitting();
   World::Current().DestroyEverything();
+  Store::Save();
+  Store::Commit();
   ResetPerRunState();
 }
 
@@ -38,6 +46,7 @@ void App::Open(std::string_view scene) { SceneLoader::Current().ChangeTo(std::st
 void App::Frame(double realSeconds) {
   ReportPause();
   Input::BeginFrame();
+  HttpCall::Poll();
   if (inBackground_) {
     FrameClock::Skip(realSeconds);
   } else if (paused_) {
@@ -82,6 +91,7 @@ void App::CoveredFrame(double realSeconds) {
 
 void App::FinishFrame() {
   World::Current().FinishFrame();
+  Store::Commit();
   if (!paused_) SceneLoader::Current().FinishFrame();
 }
 

@@ -45,7 +45,8 @@ StoreFile::StoreFile(const std::filesystem::path& file)
   const auto deadline = std::chrono::steady_clock::now() + kOpenPatience;
   while (true) {
     try {
-      return Prepare();
+      Prepare();
+      return;
     } catch (const SQLite::Exception& error) {
       if (error.getErrorCode() != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline) throw;
       std::this_thread::sleep_for(kOpenRetryPause);
