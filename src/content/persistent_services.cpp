@@ -1,4 +1,5 @@
 #include "content/scenes.h"
+#include "foundation/game_manager.h"
 #include "platform/scene.h"
 
 namespace zorva::content {
@@ -6,10 +7,22 @@ namespace {
 
 bool& servicesExist = PerRun(false);
 
+void GameState() {
+  auto& game = SceneObject::Create("GameManager").Add<GameManager>();
+  game.categoryInfos = {
+      {.name = "STAGE1", .order = 0, .description = "Morning", .levelNamesFile = "levels/STAGE1.txt"},
+      {.name = "STAGE2", .order = 1, .description = "Dusk", .levelNamesFile = "levels/STAGE2.txt"},
+      {.name = "STAGE3", .order = 2, .description = "Night", .levelNamesFile = "levels/STAGE3.txt"},
+  };
+  game.piecePhysicMaterial = std::make_shared<PhysicsMaterial2D>(PhysicsMaterial2D{.friction = 0.5f});
+  game.blockSpriteRendererMaterial = std::make_shared<Material>();
+}
+
 }  // namespace
 
 void PersistentServices() {
   if (std::exchange(servicesExist, true)) return;
+  GameState();
 }
 
 }  // namespace zorva::content

@@ -33,7 +33,8 @@ void GameEventManager::TriggerObjectStartedEvent(const Ref<SceneObject>& object)
 }
 
 void GameEventManager::RemoveAllDelegates() {
-  for (GameEvent* event : {&GameStart, &GameInitialize, &GamePause, &GameUnpause, &GameOverLost, &GameOverWin}) {
+  for (GameEvent* event :
+       {&GameStart, &GameInitialize, &GamePause, &GameUnpause, &GameOverLost, &GameOverWin}) {
     event->Clear();
   }
   ObjectStarted.Clear();

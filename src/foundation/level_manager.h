@@ -35,8 +35,9 @@ class LevelManager : public Component {
   static constexpr std::array<std::string_view, 27> levelTemplates{
       "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14",
       "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27"};
-  static constexpr std::array<int, 27> levelCoinsRequirement{
-      0, 5, 10, 10, 20, 20, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 30, 30, 30, 30, 40, 40, 40, 40, 40};
+  static constexpr std::array<int, 27> levelCoinsRequirement{0,  5,  10, 10, 20, 20, 25, 25, 25,
+                                                             25, 25, 25, 25, 25, 25, 25, 25, 25,
+                                                             30, 30, 30, 30, 40, 40, 40, 40, 40};
 
   // The purse, which stays between 0 and the largest int.
   static int GetAvailableCoins();

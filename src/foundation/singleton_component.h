@@ -10,7 +10,8 @@ class SingletonComponent : public Component {
  public:
   static Ref<T> Instance() {
     if (!instance_) {
-      LogWarning("[SingletonComponent] Returning null instance for component of type {}.", TypeName(typeid(T)));
+      LogWarning("[SingletonComponent] Returning null instance for component of type {}.",
+                 TypeName(typeid(T)));
     }
     return instance_;
   }

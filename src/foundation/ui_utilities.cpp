@@ -62,7 +62,8 @@ TexturePtr UIUtilities::CreateTexture(int width, int height, Color color) {
   return Texture::FromBitmap(Bitmap::Filled({width, height}, Color32::From(color)), zorva::Filter::Point);
 }
 
-std::vector<std::vector<std::string>> UIUtilities::ParseCSVFile(std::string_view fileContents, char delimiter) {
+std::vector<std::vector<std::string>> UIUtilities::ParseCSVFile(std::string_view fileContents,
+                                                                char delimiter) {
   return Map(Split(fileContents, '\n'), [delimiter](std::string_view line) {
     const std::vector<std::string_view> fields = Split(line, delimiter);
     return std::vector<std::string>(fields.begin(), fields.end());

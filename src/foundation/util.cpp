@@ -32,7 +32,8 @@ bool ModelContains(std::string_view text) { return Device::Model().find(text) !=
 }  // namespace
 
 void Util::OnFrame() {
-  const bool arrow = std::ranges::any_of(std::array{Key::Left, Key::Up, Key::Right, Key::Down}, Input::KeyDown);
+  const bool arrow =
+      std::ranges::any_of(std::array{Key::Left, Key::Up, Key::Right, Key::Down}, Input::KeyDown);
   if (arrow || Input::Axes().y > 0 || Input::Axes().x < 0) isTouchDetected = false;
 }
 

@@ -59,11 +59,13 @@ float ZorvGameLevelManager::GetBestTimeInSeconds(std::string_view category, int 
   return Store::GetFloat(KeyOf(kBestTime, category, levelNumber));
 }
 
-void ZorvGameLevelManager::SetBestTimeInSeconds(std::string_view category, int levelNumber, float timeInSeconds) {
+void ZorvGameLevelManager::SetBestTimeInSeconds(std::string_view category, int levelNumber,
+                                                float timeInSeconds) {
   Store::SetFloat(KeyOf(kBestTime, category, levelNumber), timeInSeconds);
 }
 
-bool ZorvGameLevelManager::IsBestTimeInSeconds(std::string_view category, int levelNumber, float timeInSeconds) {
+bool ZorvGameLevelManager::IsBestTimeInSeconds(std::string_view category, int levelNumber,
+                                               float timeInSeconds) {
   const float best = GetBestTimeInSeconds(category, levelNumber);
   return best > 0 && timeInSeconds < best;
 }

@@ -5,8 +5,8 @@
 
 #include "app/options.h"
 #include "platform/device.h"
-#include "platform/scene/callbacks.h"
 #include "platform/json.h"
+#include "platform/scene/callbacks.h"
 #include "platform/store.h"
 #include "platform/text_util.h"
 

@@ -4,14 +4,14 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/input.h"
-#include "platform/settings.h"
-#include "platform/store.h"
 #include "platform/per_run.h"
 #include "platform/physics2d.h"
 #include "platform/random.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/settings.h"
+#include "platform/store.h"
 #include "platform/tween.h"
 
 namespace zorva {

@@ -66,7 +66,8 @@ void StoreFile::Prepare() {
 }
 
 StoreValues StoreFile::Salvage(const std::filesystem::path& file) {
-  // An ordinary reader needs to make the log's index beside the file; one that takes it for immutable doesn't.
+  // An ordinary reader needs to make the log's index beside the file; one that takes it for immutable
+  // doesn't.
   for (const char* options : {"mode=ro", "immutable=1"}) {
     try {
       SQLite::Database database(fmt::format("file:{}?{}", UrlEncode(file.string()), options),
@@ -106,7 +107,8 @@ StoreValues StoreFile::Read() {
   return values;
 }
 
-void StoreFile::Write(const StoreValues& values, const StoreChanges& changes, std::chrono::milliseconds patience) {
+void StoreFile::Write(const StoreValues& values, const StoreChanges& changes,
+                      std::chrono::milliseconds patience) {
   database_.setBusyTimeout(int(patience.count()));
   SQLite::Transaction transaction(database_, SQLite::TransactionBehavior::IMMEDIATE);
   if (changes.cleared) database_.exec("DELETE FROM entries");
