@@ -18,14 +18,22 @@ class Rigidbody : public Component {
   /// In radians a second, as the angular velocity is.
   float maxAngularVelocity = 7;
 
-  Vec3 Velocity() const;
-  void SetVelocity(Vec3 velocity);
-  Vec3 AngularVelocity() const;
-  void SetAngularVelocity(Vec3 velocity);
+  Vec3 Velocity() const { return velocity_; }
+  void SetVelocity(Vec3 velocity) { velocity_ = velocity; }
+  Vec3 AngularVelocity() const { return angularVelocity_; }
+  void SetAngularVelocity(Vec3 velocity) { angularVelocity_ = velocity; }
+
+ private:
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+  Vec3 velocity_{0};
+  Vec3 angularVelocity_{0};
 };
 
 /// A solid or a zone in space, scaled with its object. Without a body it stands still, and a scene without
 /// bodies runs no simulation. A zone and a collider that overlap are both told when either has a body.
+/// A collider that is switched off goes without a word. Triggers never take the pointer.
 class Collider : public Component {
  public:
   // Read when the collider is switched on.
@@ -35,6 +43,19 @@ class Collider : public Component {
 
   /// Where the shape is now, whether the collider is on or off.
   Bounds WorldBounds() const;
+
+  /// The shape at its object's scale, about its own centre.
+  struct Form {
+    Vec3 halfSize{0};
+    bool isSphere = false;
+
+    bool operator==(const Form&) const = default;
+  };
+  virtual Form ScaledForm() const = 0;
+
+ private:
+  void OnActivated() override;
+  void OnDeactivated() override;
 };
 
 class BoxCollider : public Collider {
@@ -42,6 +63,8 @@ class BoxCollider : public Collider {
   explicit BoxCollider(Vec3 boxSize = Vec3(1)) : size(boxSize) {}
 
   Vec3 size;
+
+  Form ScaledForm() const override;
 };
 
 class SphereCollider : public Collider {
@@ -49,12 +72,14 @@ class SphereCollider : public Collider {
   explicit SphereCollider(float sphereRadius = 0.5f) : radius(sphereRadius) {}
 
   float radius;
+
+  Form ScaledForm() const override;
 };
 
 /// A contact, as one of its two objects sees it.
 struct Collision {
   Collider& other;
-  Vec3 relativeVelocity;
+  Vec3 relativeVelocity;  ///< Of the other, from before the impact was resolved.
   Vec3 point;
   Vec3 normal;  ///< Towards the object that is told.
 };
@@ -65,12 +90,21 @@ struct RaycastHit {
   float distance = 0;
 };
 
+/// The simulation in space, and the rays that can be cast with or without it.
 class Physics3D {
  public:
-  /// The nearest collider along the ray, zones included, where the objects are now.
+  static constexpr Vec3 kGravity{0, -9.81f, 0};
+
+  /// The nearest collider along the ray, zones included, where the objects are now. A ray that starts inside
+  /// a collider does not meet it.
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1000, LayerMask layers = {});
+  /// The same for solid colliders alone.
+  static std::optional<RaycastHit> Pierce(const Ray& ray, float maxDistance, LayerMask layers = {});
 
   static int BodyCount();
+
+  /// Moves the bodies on by `Time::kFixedStep` and reports what came of it. The frame loop calls this.
+  static void Step();
 };
 
 /// How much of each ground texture covers each cell of a terrain, which lies in x and z from its object.

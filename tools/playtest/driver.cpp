@@ -5,6 +5,8 @@
 
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/physics2d.h"
+#include "platform/physics3d.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -123,7 +125,7 @@ bool Driver::Screenshot(const std::filesystem::path&) { return false; }
 Driver::Stats Driver::Count() {
   return {
       .objects = int(std::ranges::count_if(World::Current().Objects(), &SceneObject::IsAlive)),
-      .bodies = 0,
+      .bodies = Physics2D::BodyCount() + Physics3D::BodyCount(),
       .routines = Scheduler::Current().RoutineCount(),
       .textures = 0,
   };

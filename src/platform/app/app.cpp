@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/per_run.h"
 #include "platform/physics2d.h"
+#include "platform/physics3d.h"
 #include "platform/random.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
@@ -66,6 +67,7 @@ void App::PlayFrame(double realSeconds) {
   while (FrameClock::NextFixedStep()) {
     world.RunFixedStep();
     Physics2D::Step();
+    Physics3D::Step();
   }
   world.RunFrame();
   scheduler.ResumeDueRoutines();
