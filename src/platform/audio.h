@@ -51,11 +51,26 @@ class AudioSource : public Component, public AudioSettings {
   void Play();
   void Pause();
   void Stop();
-  bool IsPlaying() const;
+  /// Giving a source another clip silences it.
+  bool IsPlaying() const { return state_ == State::Playing && clip == started_; }
 
   /// The position in the clip, in seconds.
-  float PlayTime() const;
+  float PlayTime() const { return float(position_); }
   void SetPlayTime(float seconds);
+
+ private:
+  friend class AudioSystem;
+
+  enum class State { Stopped, Playing, Paused };
+
+  void OnActivated() override;
+  void OnDeactivated() override { Stop(); }
+
+  void Advance(double seconds);
+
+  State state_ = State::Stopped;
+  AudioClip started_;
+  double position_ = 0;
 };
 
 class AudioListener {
