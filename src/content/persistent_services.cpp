@@ -1,4 +1,5 @@
 #include "content/scenes.h"
+#include "content/sounds.h"
 #include "foundation/game_manager.h"
 #include "platform/scene.h"
 
@@ -21,6 +22,7 @@ void GameState() {
 }  // namespace
 
 void PersistentServices() {
+  SoundPlayers();
   if (std::exchange(servicesExist, true)) return;
   GameState();
 }

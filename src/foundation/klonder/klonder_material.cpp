@@ -10,7 +10,9 @@ namespace {
 constexpr float kSmallestSize = 0.01f;
 
 /// 1 for an unscaled object.
-float SizeOf(Vec3 scale) { return std::max(glm::length(scale) / std::numbers::sqrt3_v<float>, kSmallestSize); }
+float SizeOf(Vec3 scale) {
+  return std::max(glm::length(scale) / std::numbers::sqrt3_v<float>, kSmallestSize);
+}
 
 }  // namespace
 

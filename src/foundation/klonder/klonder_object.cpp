@@ -22,7 +22,8 @@ void KlonderObject::SetEnabled(bool enable) {
 }
 
 bool KlonderObject::HasAudioContainer(int keyIndex) const {
-  return std::ranges::any_of(AudioContainers, [&](const auto& each) { return each.CompareKeyIndex(keyIndex); });
+  return std::ranges::any_of(AudioContainers,
+                             [&](const auto& each) { return each.CompareKeyIndex(keyIndex); });
 }
 
 void KlonderObject::RemoveAudioContainer(int keyIndex) {
@@ -160,7 +161,8 @@ void KlonderObject::playImpactSound(const Touch& touch) {
   const KlonderMaterial& material = *SoundMaterial;
   const float strength = material.GetImpactVolume(touch.relativeVelocity, touch.normal);
   if (strength == KlonderMaterial::kTooSlow) return;
-  const AudioClip clip = material.GetImpactAudio(touch.other, touch.relativeVelocity, touch.normal, touch.point);
+  const AudioClip clip =
+      material.GetImpactAudio(touch.other, touch.relativeVelocity, touch.normal, touch.point);
   if (!clip) return;
 
   const Vec3 scale = Object().LocalScale();
@@ -169,7 +171,8 @@ void KlonderObject::playImpactSound(const Touch& touch) {
   if (PlayClipAtPoint) {
     KlonderTempAudioPool::Create();
     KlonderTempAudioPool::Instance->PlayClip(clip, Object().Position(), *ImpactAudio,
-                                             material.ScaleImpactVolume ? volume : ImpactAudio->volume, pitch);
+                                             material.ScaleImpactVolume ? volume : ImpactAudio->volume,
+                                             pitch);
   } else {
     SoundFxManager::mInstance->Play(clip, volume, pitch);
   }

@@ -31,7 +31,8 @@ const std::map<int, KlonderComposition>& KlonderTerrain::GetComposition(Vec3 con
 
 std::vector<float> KlonderTerrain::TextureMix(Vec3 point) const {
   const Vec3 offset = point - position_;
-  const Vec2 cell = Vec2(offset.x / Terrain->size.x, offset.z / Terrain->size.z) * Vec2(Terrain->alphamapSize);
+  const Vec2 cell =
+      Vec2(offset.x / Terrain->size.x, offset.z / Terrain->size.z) * Vec2(Terrain->alphamapSize);
   return Terrain->Alphamap({TruncateToInt(cell.x), TruncateToInt(cell.y)});
 }
 

@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -62,6 +63,7 @@ void App::PlayFrame(double realSeconds) {
   World& world = World::Current();
   Scheduler& scheduler = Scheduler::Current();
   FrameClock::Advance(realSeconds);
+  AudioSystem::Advance(realSeconds);
 
   world.RunStarts();
   while (FrameClock::NextFixedStep()) {

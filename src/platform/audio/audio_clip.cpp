@@ -48,7 +48,8 @@ AudioClip AudioClip::Load(std::string_view name) {
   auto& cache = RunState<ClipCache>().byName;
   auto found = cache.find(name);
   if (found == cache.end()) {
-    found = cache.emplace(name, std::make_shared<Data>(Data{std::string(name), Resources::Require(name)})).first;
+    found =
+        cache.emplace(name, std::make_shared<Data>(Data{std::string(name), Resources::Require(name)})).first;
   }
   AudioClip clip;
   clip.data_ = found->second;
@@ -63,7 +64,8 @@ const std::string& AudioClip::Name() const {
 float AudioClip::Length() const { return data_ ? float(data_->Format().Seconds()) : 0; }
 
 void UnloadUnusedClips() {
-  std::erase_if(RunState<ClipCache>().byName, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(RunState<ClipCache>().byName,
+                [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 }  // namespace zorva

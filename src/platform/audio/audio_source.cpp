@@ -32,7 +32,9 @@ void AudioSource::Stop() {
   started_ = {};
 }
 
-void AudioSource::SetPlayTime(float seconds) { position_ = seconds > 0 ? std::min(seconds, clip.Length()) : 0; }
+void AudioSource::SetPlayTime(float seconds) {
+  position_ = seconds > 0 ? std::min(seconds, clip.Length()) : 0;
+}
 
 void AudioSource::OnActivated() {
   if (playOnCreate) Play();
