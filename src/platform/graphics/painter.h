@@ -18,6 +18,8 @@ class Painter {
   /// Multiplies every colour's alpha.
   float opacity = 1;
   bool additive = false;
+  /// Sprites keep their shape but show only the colour that they are drawn with.
+  bool silhouette = false;
 
   virtual void FillRect(const Rect& area, Color color) = 0;
   /// Stretches the sprite over `area`; a negative size mirrors it.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/graphics/renderers.h"
+#include "platform/random.h"
 
 namespace zorva {
 
@@ -63,6 +64,38 @@ class ParticleSystem : public Renderer {
 
   Rect LocalBounds() const override;
   void Draw(Painter& painter) override;
+
+ private:
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    Color color;
+    float size;
+    float angle;
+    float spin;
+    float lifetime;
+    float age = 0;
+  };
+
+  void OnActivated() override;
+  void OnDeactivated() override;
+  void OnLateFrame() override;
+
+  void Step(float seconds);
+  void RunEmitter(float seconds);
+  void Emit(int count);
+  float Pick(Spread spread) { return random_.Range(spread.min, spread.max); }
+  Vec2 LocalPositionOf(const Particle& particle) const;
+  float AlphaAt(float shareOfLife) const;
+
+  static uint64_t NextSeed();
+
+  std::vector<Particle> particles_;
+  RandomGenerator random_{NextSeed()};
+  float time_ = 0;
+  float owed_ = 0;  ///< The fraction of a particle that the rate has not yet paid out.
+  bool playing_ = false;
+  bool burstIsDue_ = true;
 };
 
 }  // namespace zorva

@@ -25,8 +25,18 @@ class Renderer : public Drawable {
   Bounds WorldBounds() const;
 
  protected:
+  // A property from the block, else from the material.
+  std::optional<float> FloatProperty(std::string_view name) const;
+  std::optional<Color> ColorProperty(std::string_view name) const;
+  const MaterialProperties::TextureSlot* TextureProperty(std::string_view name) const;
+  /// Sets the painter's blending from the material, and gives the colour to multiply by.
+  Color ApplyMaterial(Painter& painter) const;
+
   void OnActivated() override;
   void OnDeactivated() override;
+
+ private:
+  std::weak_ptr<Material> ownMaterial_;
 };
 
 class SpriteRenderer : public Renderer {
@@ -40,6 +50,10 @@ class SpriteRenderer : public Renderer {
 
   Rect LocalBounds() const override;
   void Draw(Painter& painter) override;
+
+ private:
+  void DrawOutline(Painter& painter, float alpha) const;
+  void DrawLayer(Painter& painter, const MaterialProperties::TextureSlot* slot, Color tint) const;
 };
 
 /// Text in the world, aligned to its object's origin.
@@ -53,6 +67,9 @@ class TextMesh : public Renderer {
 
   Rect LocalBounds() const override;
   void Draw(Painter& painter) override;
+
+ private:
+  Rect Box() const;
 };
 
 }  // namespace zorva

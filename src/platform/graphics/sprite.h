@@ -42,12 +42,24 @@ class Texture {
   /// How many textures are alive.
   static int Count();
 
-  virtual ~Texture() = default;
+  /// Lets go of the loaded files that nobody else holds.
+  static void UnloadUnused();
+
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
 
   /// The nominal size: the bitmap's, or the width and height that the SVG states.
   virtual Vec2i Size() const = 0;
   /// The pixels at the nominal size.
-  virtual Bitmap Pixels() const = 0;
+  Bitmap Pixels() const { return PixelsAt(Size()); }
+  /// The pixels stretched to `size`.
+  virtual Bitmap PixelsAt(Vec2i size) const = 0;
+  /// The enlargement beyond which `PixelsAt` shows nothing new.
+  virtual float MaxScale() const = 0;
+
+ protected:
+  Texture();
 };
 
 /// The edges of a picture that keep their size when it is stretched, in nominal pixels.
@@ -84,7 +96,7 @@ struct Sprite {
 ///     "_EmissionColor"                              particles are at least this bright
 ///     "_MainTex"                                    replaces the texture; its offset and scale pick a part
 ///     "_Texture2", "_Blend"                         a second texture, and how much of it shows
-///     "_Outline", "_OutlineColor", "_OutlineSize"   an outline around the shape, its size in pixels
+///     "_Outline", "_OutlineColor", "_OutlineSize"   an outline around the shape, its size in screen pixels
 struct MaterialProperties {
   struct TextureSlot {
     TexturePtr texture;
