@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/device.h"
+#include "platform/graphics.h"
 #include "platform/http.h"
 #include "platform/physics2d.h"
 #include "platform/physics3d.h"
@@ -118,16 +119,21 @@ bool Driver::TapOn(std::string_view name, float maxSeconds) {
   return true;
 }
 
-std::optional<std::string> Driver::TextOf(const SceneObject&) { return std::nullopt; }
+std::optional<std::string> Driver::TextOf(const SceneObject& object) {
+  if (const auto* mesh = object.As<TextMesh>()) return mesh->text;
+  return std::nullopt;
+}
 
-bool Driver::Screenshot(const std::filesystem::path&) { return false; }
+bool Driver::Screenshot(const std::filesystem::path& file) {
+  return ReadScreen({Vec2(0), Display::Size()}).SavePng(file, Bitmap::Channels::Rgb);
+}
 
 Driver::Stats Driver::Count() {
   return {
       .objects = int(std::ranges::count_if(World::Current().Objects(), &SceneObject::IsAlive)),
       .bodies = Physics2D::BodyCount() + Physics3D::BodyCount(),
       .routines = Scheduler::Current().RoutineCount(),
-      .textures = 0,
+      .textures = Texture::Count(),
   };
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/graphics/rendering.h"
 #include "platform/http.h"
 #include "platform/input.h"
 #include "platform/per_run.h"
@@ -80,6 +81,7 @@ void App::PlayFrame(double realSeconds) {
   world.RunStarts();
   world.RunLateFrame();
   world.RunImmediateGui();
+  Rendering::DrawFrame();
 
   scheduler.ResumeEndOfFrameRoutines();
 }
@@ -91,6 +93,7 @@ void App::CoveredFrame(double realSeconds) {
   world.RunStarts(World::Scope::OverlayOnly);
   world.RunFrame(World::Scope::OverlayOnly);
   world.RunLateFrame(World::Scope::OverlayOnly);
+  Rendering::DrawFrame();
 }
 
 void App::FinishFrame() {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/error.h"
+#include "platform/graphics/sprite.h"
 #include "platform/per_run.h"
 
 namespace zorva {
@@ -82,6 +83,6 @@ fs::path Resources::Locate() {
   return fs::is_directory(installed, error) ? installed : fs::path(ZORVA_SOURCE_ASSETS);
 }
 
-void Resources::UnloadUnused() {}
+void Resources::UnloadUnused() { Texture::UnloadUnused(); }
 
 }  // namespace zorva

@@ -19,7 +19,8 @@ SDL_RWops* AppendingStream(std::string& bytes) {
   if (!stream) return nullptr;
   stream->hidden.unknown.data1 = &bytes;
   stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
   };
   stream->close = [](SDL_RWops* self) {
@@ -32,8 +33,9 @@ SDL_RWops* AppendingStream(std::string& bytes) {
 }  // namespace
 
 SdlPtr<SDL_Surface> ToSurface(const Bitmap& bitmap) {
-  auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, bitmap.size.x, bitmap.size.y, 0, SDL_PIXELFORMAT_RGBA32),
-                     "make a picture");
+  auto surface =
+      Own(SDL_CreateRGBSurfaceWithFormat(0, bitmap.size.x, bitmap.size.y, 0, SDL_PIXELFORMAT_RGBA32),
+          "make a picture");
   const size_t width = size_t(bitmap.size.x);
   for (int y = 0; y < bitmap.size.y; ++y) {
     std::memcpy(RowFromBottom(*surface, y), &bitmap.pixels[size_t(y) * width], width * sizeof(Color32));
@@ -58,9 +60,11 @@ Bitmap Bitmap::Filled(Vec2i size, Color32 color) {
 bool Bitmap::SavePng(const std::filesystem::path& file, Channels channels) const {
   if (pixels.empty()) return false;
   auto surface = ToSurface(*this);
-  if (channels == Channels::Rgb) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+  if (channels == Channels::Rgb)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
   std::string png;
-  return surface && IMG_SavePNG_RW(surface.get(), AppendingStream(png), SDL_TRUE) == 0 && WriteFile(file, png);
+  return surface && IMG_SavePNG_RW(surface.get(), AppendingStream(png), SDL_TRUE) == 0 &&
+         WriteFile(file, png);
 }
 
 }  // namespace zorva

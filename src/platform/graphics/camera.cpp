@@ -39,8 +39,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 worldPoint) const {
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
-  const Vec3 direction =
-      orthographic ? Object().Forward() : Normalized(ScreenToWorldPoint(screenPoint, 1) - Object().Position());
+  const Vec3 direction = orthographic ? Object().Forward()
+                                      : Normalized(ScreenToWorldPoint(screenPoint, 1) - Object().Position());
   return {ScreenToWorldPoint(screenPoint, nearClip), direction};
 }
 

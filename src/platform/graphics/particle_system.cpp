@@ -1,6 +1,7 @@
 #include "platform/graphics/particle_system.h"
 
 #include <numbers>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/per_run.h"

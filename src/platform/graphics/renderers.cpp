@@ -78,7 +78,9 @@ Color Renderer::ApplyMaterial(Painter& painter) const {
 void Renderer::OnActivated() { Stage::Current().Add(*this); }
 void Renderer::OnDeactivated() { Stage::Current().Remove(*this); }
 
-Rect SpriteRenderer::LocalBounds() const { return size ? Rect{-sprite.pivot * *size, *size} : sprite.LocalRect(); }
+Rect SpriteRenderer::LocalBounds() const {
+  return size ? Rect{-sprite.pivot * *size, *size} : sprite.LocalRect();
+}
 
 void SpriteRenderer::Draw(Painter& painter) {
   if (!sprite) return;

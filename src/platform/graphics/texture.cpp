@@ -37,8 +37,9 @@ class SvgTexture : public Texture {
 
   Bitmap PixelsAt(Vec2i size) const override {
     const std::string svg = Resized(size);
-    const auto surface = Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG"),
-                             "draw an SVG picture");
+    const auto surface =
+        Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG"),
+            "draw an SVG picture");
     return ToBitmap(*surface);
   }
 
@@ -70,7 +71,9 @@ class BitmapTexture : public Texture {
 
   Vec2i Size() const override { return bitmap_.size; }
   /// Hard pixel edges come from enlarging here, so that all pictures can share one smoothly sampled atlas.
-  float MaxScale() const override { return filter_ == Filter::Point ? std::numeric_limits<float>::infinity() : 1; }
+  float MaxScale() const override {
+    return filter_ == Filter::Point ? std::numeric_limits<float>::infinity() : 1;
+  }
 
   Bitmap PixelsAt(Vec2i size) const override {
     if (size == bitmap_.size) return bitmap_;

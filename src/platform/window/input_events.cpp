@@ -9,34 +9,22 @@ namespace {
 constexpr float kStickDeadZone = 0.2f;
 
 constexpr std::pair<int, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape},
-    {SDLK_AC_BACK, Key::Escape},
-    {SDLK_RETURN, Key::Return},
-    {SDLK_KP_ENTER, Key::KeypadEnter},
-    {SDLK_SPACE, Key::Space},
-    {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},
-    {SDLK_LCTRL, Key::LeftControl},
-    {SDLK_F1, Key::F1},
-    {SDLK_F2, Key::F2},
-    {SDLK_p, Key::P},
-    {SDLK_q, Key::Q},
-    {SDLK_1, Key::Digit1},
-    {SDLK_2, Key::Digit2},
-    {SDLK_3, Key::Digit3},
-    {SDLK_4, Key::Digit4},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_SPACE, Key::Space},   {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},     {SDLK_LCTRL, Key::LeftControl},
+    {SDLK_F1, Key::F1},         {SDLK_F2, Key::F2},
+    {SDLK_p, Key::P},           {SDLK_q, Key::Q},
+    {SDLK_1, Key::Digit1},      {SDLK_2, Key::Digit2},
+    {SDLK_3, Key::Digit3},      {SDLK_4, Key::Digit4},
     {SDLK_5, Key::Digit5},
 };
 
 constexpr std::pair<int, Key> kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, Key::Pad0},
-    {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},
-    {SDL_CONTROLLER_BUTTON_START, Key::Escape},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+    {SDL_CONTROLLER_BUTTON_A, Key::Pad0},           {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},
+    {SDL_CONTROLLER_BUTTON_START, Key::Escape},     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
 };
 

@@ -78,8 +78,9 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title, std::optional<Vec2i> size)
-    : device_(std::make_unique<DrawDevice>(title, size.value_or(DefaultSize()),
-                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    : device_(
+          std::make_unique<DrawDevice>(title, size.value_or(DefaultSize()),
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
   SDL_SetWindowMinimumSize(&device_->SdlWindow(), kSmallestSize.x, kSmallestSize.y);
 }
 

@@ -15,13 +15,11 @@ constexpr int kIdleFrames = 30;
 Atlas::Key KeyOf(const SolidPicture&) { return {}; }
 
 Atlas::Key KeyOf(const TexturePicture& picture) {
-  return {picture.texture.get(), picture.size.x, picture.size.y,
-                                                picture.silhouette};
+  return {picture.texture.get(), picture.size.x, picture.size.y, picture.silhouette};
 }
 
 Atlas::Key KeyOf(const GlyphPicture& picture) {
-  return {picture.glyph, int(picture.size * GlyphPicture::kPhases),
-                                                picture.phase, 0};
+  return {picture.glyph, int(picture.size * GlyphPicture::kPhases), picture.phase, 0};
 }
 
 bool IsLarge(Vec2i size, Vec2i page) {
@@ -67,7 +65,8 @@ void Atlas::DropStaleEntries() {
   // Dead textures must go before any look-up, since a new one may have the address of an old one.
   std::erase_if(entries_, [&](const auto& item) {
     const Entry& entry = item.second;
-    return (entry.source && entry.source->expired()) || (entry.ownTexture && frame_ - entry.lastUsed > kIdleFrames);
+    return (entry.source && entry.source->expired()) ||
+           (entry.ownTexture && frame_ - entry.lastUsed > kIdleFrames);
   });
 }
 
@@ -119,8 +118,9 @@ std::optional<Atlas::Entry> Atlas::Upload(const Raster& raster, bool mayLeavePag
 }
 
 SdlPtr<SDL_Texture> Atlas::NewTexture(Vec2i size) const {
-  auto texture = Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-                     "make a texture");
+  auto texture =
+      Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+          "make a texture");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }

@@ -1,5 +1,7 @@
 #include "platform/graphics/draw/draw_device.h"
 
+#include <utility>
+
 namespace zorva {
 namespace {
 
@@ -18,8 +20,9 @@ SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
 }
 
 SDL_BlendMode PremultipliedBlending() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 /// The share of `part`, along one axis, that lies in `content`; an empty range when none does.
@@ -41,7 +44,8 @@ DrawDevice& DrawDevice::Offscreen() {
   // Never destroyed: closing it unloads the OpenGL driver, whose leftovers a leak checker would report.
   static DrawDevice* const device = [] {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_VideoInit("offscreen") != 0) throw EngineError(std::string("Cannot draw offscreen: ") + SDL_GetError());
+    if (SDL_VideoInit("offscreen") != 0)
+      throw EngineError(std::string("Cannot draw offscreen: ") + SDL_GetError());
     return new DrawDevice("", Vec2i(1), SDL_WINDOW_HIDDEN);
   }();
   return *device;
@@ -64,7 +68,8 @@ void DrawDevice::Present(const DrawList& list) {
 Bitmap DrawDevice::Capture(const DrawList& list) {
   DrawAside(list);
   const auto surface = ToSurface(Bitmap::Filled(list.screenSize, {}));
-  const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, surface->format->format, surface->pixels, surface->pitch);
+  const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, surface->format->format, surface->pixels,
+                                          surface->pitch);
   if (result != 0) throw EngineError(std::string("Cannot read the screen: ") + SDL_GetError());
   // The window's own size is only followed while it is the target.
   SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -75,8 +80,8 @@ void DrawDevice::DrawAside(const DrawList& list) {
   if (!aside_ || asideSize_ != list.screenSize) {
     asideSize_ = list.screenSize;
     aside_.reset();
-    aside_ = Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, asideSize_.x,
-                                   asideSize_.y),
+    aside_ = Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   asideSize_.x, asideSize_.y),
                  "draw a screen of this size");
   }
   SDL_SetRenderTarget(renderer_.get(), aside_.get());
@@ -85,14 +90,16 @@ void DrawDevice::DrawAside(const DrawList& list) {
 
 void DrawDevice::Draw(const DrawList& list) {
   const std::vector<const Atlas::Slot*> slots = atlas_.Prepare(list.quads);
-  SDL_SetRenderDrawColor(renderer_.get(), list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(renderer_.get(), list.background.r, list.background.g, list.background.b,
+                         SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
 
   drawCalls_ = 0;
   BatchState batch;
   for (size_t i = 0; i < slots.size(); ++i) {
     const Quad& quad = list.quads[i];
-    const BatchState state{slots[i]->texture, slots[i]->needsBlending || quad.color.a != SDL_ALPHA_OPAQUE, quad.clip};
+    const BatchState state{slots[i]->texture, slots[i]->needsBlending || quad.color.a != SDL_ALPHA_OPAQUE,
+                           quad.clip};
     if (state != batch) Flush(std::exchange(batch, state), list.screenSize.y);
     Append(quad, *slots[i], list.screenSize.y);
   }
@@ -108,15 +115,16 @@ void DrawDevice::Append(const Quad& quad, const Atlas::Slot& slot, int screenHei
     const auto& [lowerLeft, lowerRight, upperLeft, upperRight] = quad.corners;
     const Vec2 point = glm::mix(glm::mix(lowerLeft, lowerRight, x), glm::mix(upperLeft, upperRight, x), y);
     const Vec2 inPicture = quad.part.min + quad.part.size * Vec2(x, y);
-    const Vec2 inTexture = slot.place.min + (inPicture - slot.content.min) / slot.content.size * slot.place.size;
+    const Vec2 inTexture =
+        slot.place.min + (inPicture - slot.content.min) / slot.content.size * slot.place.size;
     return SDL_Vertex{{point.x, float(screenHeight) - point.y},
                       {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
                       {Clamp01(inTexture.x), Clamp01(inTexture.y)}};
   };
   const SDL_Vertex lowerRight = vertexAt(right, bottom);
   const SDL_Vertex upperLeft = vertexAt(left, top);
-  vertices_.insert(vertices_.end(),
-                   {vertexAt(left, bottom), lowerRight, upperLeft, upperLeft, lowerRight, vertexAt(right, top)});
+  vertices_.insert(vertices_.end(), {vertexAt(left, bottom), lowerRight, upperLeft, upperLeft, lowerRight,
+                                     vertexAt(right, top)});
 }
 
 void DrawDevice::Flush(const BatchState& state, int screenHeight) {

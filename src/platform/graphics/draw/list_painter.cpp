@@ -29,7 +29,8 @@ float RungAbove(float scale) {
 }
 
 float SmallGlyphSize(float pixelSize) {
-  const float rung = std::exp2(std::round(std::log2(pixelSize) * kTextRungsPerDoubling) / kTextRungsPerDoubling);
+  const float rung =
+      std::exp2(std::round(std::log2(pixelSize) * kTextRungsPerDoubling) / kTextRungsPerDoubling);
   const float size = std::round(rung * GlyphPicture::kPhases) / GlyphPicture::kPhases;
   return std::min(size, GlyphPicture::kMaxSmallSize);
 }
@@ -60,7 +61,9 @@ Rect Slice(const Cuts& cuts, size_t column, size_t row) {
 
 ListPainter::ListPainter(DrawList& list) : list_(list), clips_{{Vec2(0), Vec2(list.screenSize)}} {}
 
-void ListPainter::FillRect(const Rect& area, Color color) { Add(SolidPicture(), kWhole, Project(area), color); }
+void ListPainter::FillRect(const Rect& area, Color color) {
+  Add(SolidPicture(), kWhole, Project(area), color);
+}
 
 void ListPainter::DrawSprite(const Sprite& sprite, const Rect& area, Color color) {
   if (!sprite) return;
@@ -109,19 +112,23 @@ void ListPainter::DrawCrispGlyph(const Glyph& glyph, Vec2 pen, float pixelSize, 
   const Vec2 onScreen = transform * glm::vec4(pen, 0, 1);
   const float x = std::round(onScreen.x * GlyphPicture::kPhases) / GlyphPicture::kPhases;
   const Vec2 pixel(std::floor(x), std::round(onScreen.y));
-  const GlyphPicture picture{&glyph, SmallGlyphSize(pixelSize), RoundToInt((x - pixel.x) * GlyphPicture::kPhases)};
+  const GlyphPicture picture{&glyph, SmallGlyphSize(pixelSize),
+                             RoundToInt((x - pixel.x) * GlyphPicture::kPhases)};
   const Rect cell = picture.Cell();
   Add(picture, kWhole, CornersOf({pixel + cell.min, cell.size}), color);
 }
 
-void ListPainter::DrawScaledGlyph(const Glyph& glyph, Vec2 pen, float pixelSize, float fontSize, Color color) {
+void ListPainter::DrawScaledGlyph(const Glyph& glyph, Vec2 pen, float pixelSize, float fontSize,
+                                  Color color) {
   const GlyphPicture picture{&glyph, std::ceil(std::min(RungAbove(pixelSize), kMaxGlyphSize))};
   const Rect cell = picture.Cell();
   const float unitsPerPixel = fontSize / picture.size;
   Add(picture, kWhole, Project({pen + cell.min * unitsPerPixel, cell.size * unitsPerPixel}), color);
 }
 
-void ListPainter::PushClip(const Rect& screenArea) { clips_.push_back(clips_.back().Intersection(screenArea)); }
+void ListPainter::PushClip(const Rect& screenArea) {
+  clips_.push_back(clips_.back().Intersection(screenArea));
+}
 
 void ListPainter::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
@@ -139,7 +146,9 @@ std::optional<Corners> ListPainter::Project(const Rect& area) const {
 
 Vec2 ListPainter::PixelsPerUnit(Vec2 point) const {
   const glm::vec4 at = transform * glm::vec4(point, 0, 1);
-  const auto along = [&](const glm::vec4& axis) { return glm::length(Vec2(axis) - Vec2(at) / at.w * axis.w); };
+  const auto along = [&](const glm::vec4& axis) {
+    return glm::length(Vec2(axis) - Vec2(at) / at.w * axis.w);
+  };
   return Vec2(along(transform[0]), along(transform[1])) / std::abs(at.w);
 }
 
@@ -161,8 +170,8 @@ TexturePicture ListPainter::PictureOf(const TexturePtr& texture, Vec2 scale) con
 
 void ListPainter::Add(Picture picture, const Rect& part, const std::optional<Corners>& corners, Color color) {
   const float alpha = Clamp01(color.a) * Clamp01(opacity);
-  const Color32 premultiplied =
-      Color32::From({Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, additive ? 0 : alpha});
+  const Color32 premultiplied = Color32::From(
+      {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, additive ? 0 : alpha});
   if (!corners || premultiplied == Color32()) return;
 
   const auto& [a, b, c, d] = *corners;

@@ -1,6 +1,7 @@
 #include "platform/graphics/draw/stage.h"
 
 #include <tuple>
+#include <utility>
 
 #include "platform/device.h"
 #include "platform/graphics/draw/list_painter.h"
@@ -79,7 +80,8 @@ std::vector<Ref<Camera>> Stage::Cameras() const {
 }
 
 Ref<Camera> Stage::CameraTagged(std::string_view tag) const {
-  const auto found = std::ranges::find_if(cameras_, [&](Camera* camera) { return camera->Object().tag == tag; });
+  const auto found =
+      std::ranges::find_if(cameras_, [&](Camera* camera) { return camera->Object().tag == tag; });
   return found == cameras_.end() ? nullptr : *found;
 }
 
@@ -130,7 +132,8 @@ void Stage::ReportVisibility() {
     SceneObject& object = entry.renderer->Object();
     // Most renderers are alone on their object, with nobody to tell.
     if (object.Components().size() == 1) continue;
-    const bool visible = std::ranges::any_of(views, [&](const View& view) { return view.Sees(*entry.renderer); });
+    const bool visible =
+        std::ranges::any_of(views, [&](const View& view) { return view.Sees(*entry.renderer); });
     if (std::exchange(entry.wasVisible, visible) && !visible) gone.emplace_back(object);
   }
   for (const Ref<SceneObject>& object : gone) {

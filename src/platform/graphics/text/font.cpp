@@ -5,6 +5,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/graphics/draw/sdl_handles.h"
 #include "platform/text_util.h"
@@ -31,7 +32,8 @@ std::optional<fs::path> FindFontFile(const fs::path& usualPlace) {
   std::error_code error;
   if (const fs::path file = "/usr/share/fonts/truetype" / usualPlace; fs::exists(file, error)) return file;
   for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
       if (entry->path().filename() == usualPlace.filename()) return entry->path();
     }
   }
@@ -82,7 +84,8 @@ class FontFace {
   void Render(char32_t code, int size, Plot plot) {
     TTF_Font* font = drawing_.get();
     if (std::exchange(drawingSize_, size) != size) TTF_SetFontSize(font, size);
-    const SdlPtr<SDL_Surface> surface(TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const SdlPtr<SDL_Surface> surface(
+        TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!surface) return;
     const Metrics metrics = Measure(font, code);
     const int left = std::min(metrics.min.x, 0);

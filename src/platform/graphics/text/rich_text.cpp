@@ -13,9 +13,10 @@ constexpr std::string_view kClosing = "</color>";
 constexpr size_t kMaxTagLength = 24;
 
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
-    {"black", 0x000000},  {"blue", 0x0000ff}, {"brown", 0xa52a2a},  {"cyan", 0x00ffff},    {"gray", 0x808080},
-    {"green", 0x008000},  {"grey", 0x808080}, {"lime", 0x00ff00},   {"magenta", 0xff00ff}, {"orange", 0xffa500},
-    {"purple", 0x800080}, {"red", 0xff0000},  {"silver", 0xc0c0c0}, {"white", 0xffffff},   {"yellow", 0xffff00},
+    {"black", 0x000000},   {"blue", 0x0000ff},   {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"gray", 0x808080},    {"green", 0x008000},  {"grey", 0x808080},   {"lime", 0x00ff00},
+    {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"purple", 0x800080}, {"red", 0xff0000},
+    {"silver", 0xc0c0c0},  {"white", 0xffffff},  {"yellow", 0xffff00},
 };
 
 std::optional<Color32> ParseHexColor(std::string_view digits) {
@@ -36,7 +37,8 @@ std::optional<Color32> ParseHexColor(std::string_view digits) {
 }
 
 std::optional<Color32> ParseColor(std::string_view value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   if (value.starts_with('#')) return ParseHexColor(value.substr(1));
   for (const auto& [name, rgb] : kNamedColors) {
     if (name == value) return Color32::From(Color::Hex(rgb));

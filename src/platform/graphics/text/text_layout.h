@@ -22,7 +22,9 @@ struct TextLayout {
 };
 
 /// The share of the free room that comes before the text.
-inline float LeadingShare(Align align) { return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1; }
+inline float LeadingShare(Align align) {
+  return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1;
+}
 
 /// A side of the box that is 0 sets no limit. The answer comes from a cache and is good until the next call.
 const TextLayout& LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize);
