@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/canvas.h"
 #include "platform/device.h"
 #include "platform/graphics.h"
 #include "platform/http.h"
@@ -98,7 +99,9 @@ void Driver::Press(Key key) {
 
 void Driver::Resize(Vec2i size) { Display::Resize(size, Display::Dpi()); }
 
-std::optional<Vec2> Driver::TapPoint(const SceneObject&) { return std::nullopt; }
+std::optional<Vec2> Driver::TapPoint(const SceneObject& object) {
+  return EventSystem::ReachablePoint(object);
+}
 
 Ref<SceneObject> Driver::Reachable(std::string_view name) {
   for (const Ref<SceneObject>& object : ActiveObjects()) {
@@ -121,6 +124,7 @@ bool Driver::TapOn(std::string_view name, float maxSeconds) {
 
 std::optional<std::string> Driver::TextOf(const SceneObject& object) {
   if (const auto* mesh = object.As<TextMesh>()) return mesh->text;
+  if (const auto* label = object.As<Text>()) return label->text;
   return std::nullopt;
 }
 

@@ -1,10 +1,12 @@
 #include "platform/app.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/canvas/canvas.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/graphics/rendering.h"
 #include "platform/http.h"
+#include "platform/immediate_gui.h"
 #include "platform/input.h"
 #include "platform/per_run.h"
 #include "platform/physics2d.h"
@@ -65,6 +67,7 @@ void App::PlayFrame(double realSeconds) {
   Scheduler& scheduler = Scheduler::Current();
   FrameClock::Advance(realSeconds);
   AudioSystem::Advance(realSeconds);
+  EventSystem::Dispatch();
 
   world.RunStarts();
   while (FrameClock::NextFixedStep()) {
@@ -80,7 +83,9 @@ void App::PlayFrame(double realSeconds) {
   // What this frame has created is started before it is drawn.
   world.RunStarts();
   world.RunLateFrame();
+  ImmediateGui::BeginFrame();
   world.RunImmediateGui();
+  Canvas::ForceUpdateAll();
   Rendering::DrawFrame();
 
   scheduler.ResumeEndOfFrameRoutines();
@@ -89,10 +94,13 @@ void App::PlayFrame(double realSeconds) {
 void App::CoveredFrame(double realSeconds) {
   World& world = World::Current();
   FrameClock::Skip(realSeconds);
+  EventSystem::Dispatch();
 
   world.RunStarts(World::Scope::OverlayOnly);
   world.RunFrame(World::Scope::OverlayOnly);
   world.RunLateFrame(World::Scope::OverlayOnly);
+  ImmediateGui::BeginFrame();
+  Canvas::ForceUpdateAll();
   Rendering::DrawFrame();
 }
 
