@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/navigation/pass_through_plane.h"
+
+namespace zorva {
+
+/// A drag plane that scrolls up and down, coasts, springs back at its ends and remembers where it stopped.
+/// Its height is that of its box collider.
+class ScrollingPlane : public PassThroughPlane {
+ public:
+  /// The plane's lower edge must not rise above it.
+  Ref<SceneObject> bottomBar;
+  // These two have no effect.
+  float fResistanceFactor = 0.98f;
+  float fStopThreashold = 0.01f;
+
+  /// Makes the present position the top, and glides to the remembered one.
+  void AdjustPositions();
+  void SaveYPosition() const;
+
+ protected:
+  void OnStart() override { AdjustPositions(); }
+  void OnFrame() override;
+  void OnPressed() override;
+  void OnDragged() override;
+  void OnReleased() override;
+
+ private:
+  void SpringBack();
+  float Height() const;
+
+  float mousePosDiff = 0;  ///< The next frame's step.
+  Vec3 v3TopPos{0};
+  Vec3 v3StartPos{0};
+  Vec3 v3LastPos{0};
+  Vec3 v3Delta{0};
+  float fStartTime = 0;
+  bool bTranslating = false;
+  bool isHeld_ = false;
+};
+
+}  // namespace zorva
