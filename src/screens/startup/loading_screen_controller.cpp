@@ -1,11 +1,13 @@
 #include "screens/startup/loading_screen_controller.h"
 
+#include "platform/files.h"
 #include "screens/startup/load_progress.h"
 
 namespace zorva {
 namespace {
 
 // The values of the countdown at which its steps are due.
+constexpr int kUnloadAssetsAt = 7;
 constexpr int kSetUpAdsAt = 6;
 constexpr int kLoadAt = 1;
 
@@ -23,10 +25,10 @@ void LoadingScreenController::OnStart() {
   load_progress::PrepareBar(progressBar);
 }
 
-// There is no step that unloads assets: each one is freed with the last object that uses it.
 void LoadingScreenController::OnFrame() {
   if (async) ShowProgress();
   --counter;
+  if (counter == kUnloadAssetsAt) Resources::UnloadUnused();
   if (counter == kSetUpAdsAt) isFirstTime = false;
   if (counter == kLoadAt) Run(LoadNextScene());
 }
