@@ -11,8 +11,6 @@
 namespace zorva {
 namespace {
 
-constexpr std::string_view kSoundVolumeKey = "soundVolume";
-constexpr std::string_view kMusicVolumeKey = "musicVolume";
 constexpr int kFitWidth = 14;
 constexpr int kFitHeight = 10;
 

@@ -1,6 +1,5 @@
 #include "screens/section_controller.h"
 
-#include "platform/device.h"
 #include "platform/tween.h"
 #include "screens/buttons/generic_button.h"
 #include "screens/navigation/button_controller.h"
@@ -33,19 +32,10 @@ void SectionController::RunInitialAction() {
 }
 
 void SectionController::OnFrame() {
-  if (HasScreenSizeChanged()) AdjustPositions();
+  if (ScreenSizeChanged()) AdjustPositions();
 }
 
 void SectionController::AdjustPositions() { RecordScreenSize(); }
-
-bool SectionController::HasScreenSizeChanged() const {
-  return Display::Size() != Vec2i(lastScreenWidth, lastScreenHeight);
-}
-
-void SectionController::RecordScreenSize() {
-  lastScreenWidth = Display::Width();
-  lastScreenHeight = Display::Height();
-}
 
 void SectionController::Show() {
   Object().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screens/fitting/screen_size_watch.h"
 #include "screens/i_button_handler.h"
 
 namespace zorva {
@@ -9,7 +10,7 @@ namespace zorva {
 class ButtonController;
 
 /// A part of a screen that slides in and out, and lays itself out again when the screen's size changes.
-class SectionController : public IButtonHandler {
+class SectionController : public IButtonHandler, protected ScreenSizeWatch {
  public:
   SectionController();
 
@@ -44,11 +45,6 @@ class SectionController : public IButtonHandler {
   virtual void onDoneHiding() { Deactivate(); }
   virtual void onDoneShowing() {}
 
-  bool HasScreenSizeChanged() const;
-  void RecordScreenSize();
-
-  int lastScreenWidth = 0;
-  int lastScreenHeight = 0;
   /// Where the section hides.
   Vec3 initialPosition{0};
   float startDisplayTime = 0;

@@ -151,7 +151,9 @@ void GenericButton::ReportClick() {
 }
 
 bool GenericButton::HandleTabbingLeft() { return mButtonHandler && mButtonHandler->HandleTabbingLeft(*this); }
-bool GenericButton::HandleTabbingRight() { return mButtonHandler && mButtonHandler->HandleTabbingRight(*this); }
+bool GenericButton::HandleTabbingRight() {
+  return mButtonHandler && mButtonHandler->HandleTabbingRight(*this);
+}
 bool GenericButton::HandleTabbingUp() { return mButtonHandler && mButtonHandler->HandleTabbingUp(*this); }
 bool GenericButton::HandleTabbingDown() { return mButtonHandler && mButtonHandler->HandleTabbingDown(*this); }
 

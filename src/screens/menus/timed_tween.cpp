@@ -50,15 +50,18 @@ Tween& Tween::PositionZ(SceneObject& object, TweenStyle style, float from, float
   return CreateTween(object, TweenType::PositionZ, style, from, to, duration, transformLocal, loop);
 }
 
-Tween& Tween::ScaleX(SceneObject& object, TweenStyle style, float from, float to, float duration, LoopType loop) {
+Tween& Tween::ScaleX(SceneObject& object, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
   return CreateTween(object, TweenType::ScaleX, style, from, to, duration, true, loop);
 }
 
-Tween& Tween::ScaleY(SceneObject& object, TweenStyle style, float from, float to, float duration, LoopType loop) {
+Tween& Tween::ScaleY(SceneObject& object, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
   return CreateTween(object, TweenType::ScaleY, style, from, to, duration, true, loop);
 }
 
-Tween& Tween::ScaleZ(SceneObject& object, TweenStyle style, float from, float to, float duration, LoopType loop) {
+Tween& Tween::ScaleZ(SceneObject& object, TweenStyle style, float from, float to, float duration,
+                     LoopType loop) {
   return CreateTween(object, TweenType::ScaleZ, style, from, to, duration, true, loop);
 }
 
@@ -71,8 +74,8 @@ Tween& Tween::RotateAround(SceneObject& object, TweenStyle style, Vec3 center, V
   return tween;
 }
 
-Tween& Tween::RotateAround(SceneObject& object, TweenStyle style, SceneObject& center, Vec3 about, float angle,
-                           float duration, LoopType loop) {
+Tween& Tween::RotateAround(SceneObject& object, TweenStyle style, SceneObject& center, Vec3 about,
+                           float angle, float duration, LoopType loop) {
   Tween& tween = RotateAround(object, style, center.Position(), about, angle, duration, loop);
   tween.pointT = center;
   return tween;
@@ -101,7 +104,8 @@ Tween& Tween::Colour(Text& text, TweenStyle style, Color from, Color to, float d
   return CreateColourTween(text.Object(), TweenType::ColourText, style, from, to, duration, loop);
 }
 
-Tween& Tween::Colour(Renderer& renderer, TweenStyle style, Color from, Color to, float duration, LoopType loop) {
+Tween& Tween::Colour(Renderer& renderer, TweenStyle style, Color from, Color to, float duration,
+                     LoopType loop) {
   return CreateColourTween(renderer.Object(), TweenType::ColourMaterial, style, from, to, duration, loop);
 }
 

@@ -102,9 +102,10 @@ void SwipingPlane::focusToObject(SceneObject& targetObject) {
   const float x = scale != 0 ? -targetObject.LocalPosition().x / scale : 0;
   isTweening = true;
   tween::Stop(Object());
-  tween::MoveAxesTo(
-      Object(), {.x = x},
-      {.time = kPageSeconds, .ease = Ease::OutBack, .owner = this, .onComplete = [this] { OnDoneTweening(); }});
+  tween::MoveAxesTo(Object(), {.x = x},
+                    {.time = kPageSeconds, .ease = Ease::OutBack, .owner = this, .onComplete = [this] {
+                       OnDoneTweening();
+                     }});
 
   HighlightItem(targetObject);
   const auto found = std::ranges::find(objectsArrayList, Ref<SceneObject>(targetObject));

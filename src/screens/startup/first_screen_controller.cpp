@@ -27,7 +27,8 @@ void FirstScreenController::OnStart() {
 }
 
 Routine FirstScreenController::CheckGDPR() {
-  Log("FirstScreenController::CheckGDPR() Util.HasTrackingBeenDetermined() returning {} awaitingGDPRChoice={}",
+  Log("FirstScreenController::CheckGDPR() Util.HasTrackingBeenDetermined() returning {} "
+      "awaitingGDPRChoice={}",
       Util::HasTrackingBeenDetermined(), awaitingGDPRChoice);
   Log("FirstScreenController::CheckGDPR()checkpoint 12, awaitingGDPRChoice={}", awaitingGDPRChoice);
   co_await NextFrame();
