@@ -1,5 +1,7 @@
 #include "content/theme/buttons.h"
 
+#include "foundation/sound/sound_fx_manager.h"
+
 namespace zorva::theme {
 namespace {
 
@@ -56,7 +58,9 @@ Color QuietColor(SceneObject& parent) {
 
 }  // namespace
 
-void PlayClick() {}
+void PlayClick() {
+  if (SoundFxManager::mInstance) SoundFxManager::mInstance->PlayClickSound();
+}
 
 void AddFocusRing(Selectable& control, SceneObject& around, float radius) {
   // Dark inside light, so that one of the two shows on any background.
