@@ -37,6 +37,6 @@ inline constexpr float kButtonHeight = 136;
 inline constexpr float kTouchSize = 104;
 
 /// The side of something raised, seen under its face.
-constexpr Color Shade(Color face) { return face * Color{0.80f, 0.74f, 0.78f, 1}; }
+constexpr Color Shade(Color face) { return face * face * Color{0.85f, 0.85f, 0.87f, 1}; }
 
 }  // namespace zorva::theme
