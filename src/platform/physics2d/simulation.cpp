@@ -154,7 +154,7 @@ void Simulation::Follow(Body& body) {
   const Mat4& now = body.agreedPlacement;
   const bool moved = isNew || Vec2(now[3]) != Vec2(before[3]);
   const bool turned = isNew || now[0] != before[0] || now[1] != before[1];
-  if (moved || turned || body.frozenSinceStep) {
+  if (moved || turned) {
     Teleport(body, moved ? ToBox(now[3]) : body.pose.p,
              turned ? AngleAboutZ(body.object->Rotation()) : body.angle);
   }
