@@ -12,10 +12,10 @@ TweenArgs Steady(float time, std::function<void()> onComplete = {}) {
 
 TEST(Ease, EachRunsFromZeroToOneWithoutAJump) {
   const std::pair<Ease, float> atAQuarter[] = {
-      {Ease::Linear, 0.25f},      {Ease::InSine, 0.0761f},     {Ease::OutSine, 0.3827f},
-      {Ease::InOutSine, 0.1464f}, {Ease::InQuad, 0.0625f},     {Ease::OutQuad, 0.4375f},
-      {Ease::InOutQuad, 0.125f},  {Ease::InCubic, 0.0156f},    {Ease::OutCubic, 0.5781f},
-      {Ease::OutExpo, 0.8232f},   {Ease::OutBack, 0.8174f},    {Ease::InOutBack, -0.0997f},
+      {Ease::Linear, 0.25f},       {Ease::InSine, 0.0761f},    {Ease::OutSine, 0.3827f},
+      {Ease::InOutSine, 0.1464f},  {Ease::InQuad, 0.0625f},    {Ease::OutQuad, 0.4375f},
+      {Ease::InOutQuad, 0.125f},   {Ease::InCubic, 0.0156f},   {Ease::OutCubic, 0.5781f},
+      {Ease::OutExpo, 0.8232f},    {Ease::OutBack, 0.8174f},   {Ease::InOutBack, -0.0997f},
       {Ease::OutElastic, 0.9116f}, {Ease::OutBounce, 0.4727f},
   };
   for (const auto& [ease, expected] : atAQuarter) {
@@ -79,7 +79,8 @@ TEST_F(TweenTest, ANewTweenReplacesOnlyItsOwnKind) {
 TEST_F(TweenTest, WaitsWhilePausedOrOffUnlessItIgnoresTheTimeScale) {
   Color shade;
   tween::ScaleTo(object, Vec3(3), Steady(1));
-  tween::ColorTo(object, kBlack, kRed, [&](Color color) { shade = color; }, {.time = 0.5f, .ignoreTimeScale = true});
+  tween::ColorTo(object, kBlack, kRed, [&](Color color) { shade = color; },
+                 {.time = 0.5f, .ignoreTimeScale = true});
   Time::SetScale(0);
   Wait(1);
   EXPECT_EQ(shade, kRed);
@@ -95,7 +96,8 @@ TEST_F(TweenTest, EndsSilentlyWhenStoppedOrOrphanedAndSurvivesItsCallbacks) {
   SceneObject& stopped = SceneObject::Create("Stopped");
   SceneObject& doomed = SceneObject::Create("Doomed");
   tween::MoveTo(stopped, Vec3(1), Steady(1, count));
-  tween::ValueTo(doomed, 0, 1, [&](float) { DestroyNow(doomed); }, Steady(0, count));
+  tween::ValueTo(
+      doomed, 0, 1, [&](float) { DestroyNow(doomed); }, Steady(0, count));
   tween::MoveTo(object, Vec3(1), {.owner = doomed.Add<Animator>(), .onComplete = count});
   tween::ScaleTo(object, Vec3(2), Steady(0.1f, [&] {
                    tween::Stop(stopped);
@@ -113,13 +115,17 @@ class AnimatorTest : public SceneTest {
  protected:
   static AnimatorControllerPtr Controller() {
     using enum AnimatorController::Transition::When;
-    const auto from = [](float x) { return [x](SceneObject& object, float share) { object.SetX(x + share); }; };
-    return std::make_shared<AnimatorController>(AnimatorController{
-        .states = {{"Idle", 1, true, from(0)}, {"Press", 0.5f, false, from(10)}, {"Open", 1, false, from(20)}},
-        .transitions = {{"", "Press", Triggered, "Pressed"},
-                        {"Press", "Idle"},
-                        {"Idle", "Open", BoolIsTrue, "IsOpen"},
-                        {"Open", "Idle", BoolIsFalse, "IsOpen"}}});
+    const auto from = [](float x) {
+      return [x](SceneObject& object, float share) { object.SetX(x + share); };
+    };
+    return std::make_shared<AnimatorController>(
+        AnimatorController{.states = {{"Idle", 1, true, from(0)},
+                                      {"Press", 0.5f, false, from(10)},
+                                      {"Open", 1, false, from(20)}},
+                           .transitions = {{"", "Press", Triggered, "Pressed"},
+                                           {"Press", "Idle"},
+                                           {"Idle", "Open", BoolIsTrue, "IsOpen"},
+                                           {"Open", "Idle", BoolIsFalse, "IsOpen"}}});
   }
   float X() const { return animator.Object().Position().x; }
 

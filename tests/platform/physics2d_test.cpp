@@ -32,7 +32,9 @@ class Witness : public Component {
     Meet("hit ", collision.other);
   }
   void OnContactKept(const Collision2D&) override { ++keptCount; }
-  void OnContactEnded(const Collision2D& collision) override { events_.push_back("off " + collision.other.Name()); }
+  void OnContactEnded(const Collision2D& collision) override {
+    events_.push_back("off " + collision.other.Name());
+  }
   void OnZoneEntered(Collider2D& other) override { Meet("in ", other); }
   void OnZoneKept(Collider2D&) override { ++keptCount; }
   void OnZoneExited(Collider2D& other) override { events_.push_back("out " + other.Name()); }
@@ -94,7 +96,8 @@ class Physics2DTest : public SceneTest {
       if (frame == 20) crates[3]->SetActive(false);
       if (eachFrame) eachFrame(holder);
       Frames(1);
-      for (const Ref<SceneObject>& crate : crates) hash = hash * 31 + std::bit_cast<uint64_t>(Vec2(crate->Position()));
+      for (const Ref<SceneObject>& crate : crates)
+        hash = hash * 31 + std::bit_cast<uint64_t>(Vec2(crate->Position()));
     }
     DestroyNow(holder);
     return hash;
@@ -296,7 +299,8 @@ TEST_F(Physics2DTest, QueriesSeeObjectsWhereTheyAreNow) {
   const LayerMask pieces = LayerMask::Of(8);
   Zone({0, 0}, {40, 40});
   SceneObject& corner = At("Corner", {0, 0});
-  const Ref<Collider2D> ell = corner.Add<PolygonCollider2D>(std::vector{Slab({0, 0}, {3, 1}), Slab({0, 0}, {1, 3})});
+  const Ref<Collider2D> ell =
+      corner.Add<PolygonCollider2D>(std::vector{Slab({0, 0}, {3, 1}), Slab({0, 0}, {1, 3})});
   SceneObject& disc = At("Disc", {0, 0});
   const Ref<Collider2D> ball = disc.Add<CircleCollider2D>();
   corner.layer = disc.layer = 8;

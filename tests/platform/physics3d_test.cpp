@@ -19,7 +19,9 @@ class Witness3D : public Component {
     impactNormal = collision.normal;
     events.push_back("hit " + collision.other.Name());
   }
-  void OnContactEnded3D(const Collision& collision) override { events.push_back("off " + collision.other.Name()); }
+  void OnContactEnded3D(const Collision& collision) override {
+    events.push_back("off " + collision.other.Name());
+  }
   void OnZoneEntered3D(Collider& other) override { events.push_back("in " + other.Name()); }
   void OnZoneExited3D(Collider& other) override { events.push_back("out " + other.Name()); }
 };

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/canvas.h"
+#include "platform/collider_pointer.h"
 #include "platform/device.h"
 #include "platform/graphics.h"
 #include "platform/http.h"
@@ -100,7 +101,8 @@ void Driver::Press(Key key) {
 void Driver::Resize(Vec2i size) { Display::Resize(size, Display::Dpi()); }
 
 std::optional<Vec2> Driver::TapPoint(const SceneObject& object) {
-  return EventSystem::ReachablePoint(object);
+  const std::optional<Vec2> onCanvas = EventSystem::ReachablePoint(object);
+  return onCanvas ? onCanvas : ColliderPointer::ReachablePoint(object);
 }
 
 Ref<SceneObject> Driver::Reachable(std::string_view name) {

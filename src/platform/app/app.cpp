@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/canvas/canvas.h"
+#include "platform/collider_pointer.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/graphics/rendering.h"
@@ -68,6 +69,7 @@ void App::PlayFrame(double realSeconds) {
   FrameClock::Advance(realSeconds);
   AudioSystem::Advance(realSeconds);
   EventSystem::Dispatch();
+  ColliderPointer::Dispatch();
 
   world.RunStarts();
   while (FrameClock::NextFixedStep()) {
@@ -95,6 +97,7 @@ void App::CoveredFrame(double realSeconds) {
   World& world = World::Current();
   FrameClock::Skip(realSeconds);
   EventSystem::Dispatch();
+  ColliderPointer::Dispatch();
 
   world.RunStarts(World::Scope::OverlayOnly);
   world.RunFrame(World::Scope::OverlayOnly);
