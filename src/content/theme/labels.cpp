@@ -17,7 +17,7 @@ class TextFitter : public LayoutGroup {
     if (label.style.wrap) {
       rect.SetHeight(label.PreferredHeight());
     } else {
-      rect.SetWidth(MeasureText(label.text, label.style).x);
+      rect.SetWidth(label.PreferredWidth());
     }
   }
 };

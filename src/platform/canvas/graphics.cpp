@@ -50,8 +50,15 @@ void Image::Draw(Painter& painter) {
   }
 }
 
-float Text::PreferredHeight() const {
-  return MeasureText(text, style, style.wrap ? std::max(Area().size.x, 0.0f) : 0).y;
+float Text::PreferredHeight() const { return Measure(style.wrap ? std::max(Area().size.x, 0.0f) : 0).y; }
+
+float Text::PreferredWidth() const { return Measure(0).x; }
+
+Vec2 Text::Measure(float maxWidth) const {
+  if (!last_ || last_->maxWidth != maxWidth || last_->style != style || last_->text != text) {
+    last_ = Measurement{text, style, maxWidth, MeasureText(text, style, maxWidth)};
+  }
+  return last_->size;
 }
 
 void Text::Draw(Painter& painter) {

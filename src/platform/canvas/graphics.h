@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/canvas/layout.h"
@@ -53,7 +54,22 @@ class Text : public Graphic {
 
   /// The height that the text needs at the rectangle's width.
   float PreferredHeight() const;
+  /// The width that it needs without wrapping.
+  float PreferredWidth() const;
   void Draw(Painter& painter) override;
+
+ private:
+  struct Measurement {
+    std::string text;
+    TextStyle style;
+    float maxWidth;
+    Vec2 size;
+  };
+
+  /// Layouts ask in every frame, so the last answer is kept.
+  Vec2 Measure(float maxWidth) const;
+
+  mutable std::optional<Measurement> last_;
 };
 
 }  // namespace zorva
