@@ -97,7 +97,6 @@ void App::CoveredFrame(double realSeconds) {
   World& world = World::Current();
   FrameClock::Skip(realSeconds);
   EventSystem::Dispatch();
-  ColliderPointer::Dispatch();
 
   world.RunStarts(World::Scope::OverlayOnly);
   world.RunFrame(World::Scope::OverlayOnly);
