@@ -132,15 +132,15 @@ void LevelCreator::LoadCurrentLevel() {
   GameManager& game = *GameManager::instance;
   playerObj = nullptr;
   if (game.isInfiniteMode) {
-    game.currentLevel = std::make_shared<Level>(Level{.category = "INFINITE", .levelData = infiniteModeData});
+    game.currentLevel = Level{.category = "INFINITE", .levelData = infiniteModeData};
   }
   if (!game.currentLevel) return;
 
   const Level& level = *game.currentLevel;
-  Log("###GameManager.instance.currentLevel={}", level.index + 1);
+  Log("###GameManager.instance.currentLevel={}", level.Number());
   levelData = level.levelData ? level.levelData : LoadLevel(level.resourceName);
   if (!levelData) LogError("LevelCreator cannot load levelData {}", level.resourceName);
-  LevelGuiManager::instance->levelNumberTextField->text = std::to_string(level.index + 1);
+  LevelGuiManager::instance->levelNumberTextField->text = std::to_string(level.Number());
 }
 
 Routine LevelCreator::TakeTemplates(bool stepwise) {

@@ -49,7 +49,7 @@ void LevelGuiManager::OnStart() {
 
   const GameManager& game = *GameManager::instance;
   if (!game.isInfiniteMode && game.currentLevel) {
-    ZorvGameLevelManager::SetLastLevelNumberPlayed(game.currentLevel->category, game.currentLevel->index + 1);
+    ZorvGameLevelManager::SetLastLevelNumberPlayed(game.currentLevel->category, game.currentLevel->Number());
   }
 }
 
@@ -69,8 +69,8 @@ void LevelGuiManager::Restart() {
   SetActive(game.isInfiniteMode ? infiniteModeBar : levelModeBar, true);
 
   if (game.isInfiniteMode) {
-    ShowNumber(infiniteModeHighScoreTextField, ZorvGameLevelManager::GetHighScore("infinite", 0));
-  } else if (game.currentLevel && previousLevelNumber != game.currentLevel->index + 1) {
+    ShowNumber(infiniteModeHighScoreTextField, EndlessBest());
+  } else if (game.currentLevel && previousLevelNumber != game.currentLevel->Number()) {
     currentLevelNumberOfLoses = 0;
   }
 }
@@ -136,7 +136,7 @@ void LevelGuiManager::HideButtons() {
 }
 
 void LevelGuiManager::PlayClick() {
-  if (sound && SoundFxManager::mInstance) SoundFxManager::mInstance->Play(*sound);
+  if (sound && SoundFxManager::mInstance) SoundFxManager::mInstance->Play(sound);
 }
 
 // The pause.
@@ -178,9 +178,7 @@ void LevelGuiManager::HideLoadingScreen() {
   Log("LevelGUManager::HideLoadingScreen");
   if (!loadingScreen || !loadingScreen->IsActiveSelf()) return;
   FadeLoadingScreen(1, 0, kFadeOutSeconds);
-  loaderAnim->OnAnimationFinished = [hud = Ref(*this)](SceneObject&) {
-    if (hud) hud->HideLoadingScreenAfterFadeOut();
-  };
+  loaderAnim->OnAnimationFinished.Add(*this, &LevelGuiManager::HideLoadingScreenAfterFadeOut);
 }
 
 void LevelGuiManager::HideLoadingScreenAfterFadeOut() {

@@ -121,6 +121,7 @@ class LevelGuiManager : public Component, public ICustomAspectRatioSwitcherListe
   void ShowGameLostScreen();
   void RecordLoss();
   void ShowEndlessResults();
+  static int EndlessBest();
 
   // Leaving, in level_gui_manager_navigation.cpp.
   void ReloadLevelStep2();

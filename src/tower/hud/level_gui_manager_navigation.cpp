@@ -1,21 +1,15 @@
 #include "foundation/game_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "screens/loading_screen_controller.h"
+#include "screens/startup/loading_screen_controller.h"
 #include "tower/builder/level_creator.h"
 #include "tower/hud/level_gui_manager.h"
 
 namespace zorva {
 namespace {
 
-constexpr std::string_view kTitleScene = "TitleScene";
 /// Long enough for the overlay to have faded in.
 constexpr float kRebuildDelay = 0.25f;
-
-void LeaveFor(std::string_view scene) {
-  LoadingScreenController::nextSceneName = scene;
-  Scenes::Load("LoadingScene");
-}
 
 }  // namespace
 
@@ -24,7 +18,7 @@ void LevelGuiManager::HomeBtn() {
   PlayClick();
   Unpause();
   HideButtons();
-  LeaveFor(kTitleScene);
+  LoadingScreenController::LoadThrough(kTitleScene);
 }
 
 void LevelGuiManager::NextLevelButton() {
@@ -38,9 +32,9 @@ void LevelGuiManager::NextLevelButton() {
   afterInterstitialAction = AFTER_INTERSTITIAL_ACTION::NextLevel;
   // After an endless run, the next one is another endless run.
   if (!game.isInfiniteMode) {
-    const auto finished = game.currentLevel;
-    Log("currentLevelIndexBeforeGettingNextLevel={}", finished->index);
-    game.currentLevel = game.GetNextLevel(finished->category, finished->index);
+    const Level finished = *game.currentLevel;
+    Log("currentLevelIndexBeforeGettingNextLevel={}", finished.index);
+    game.currentLevel = game.GetNextLevel(finished.category, finished.index);
   }
   HandleAfterInterstitialAction();
 }
@@ -49,9 +43,9 @@ void LevelGuiManager::HandleAfterInterstitialAction() {
   const auto action = std::exchange(afterInterstitialAction, AFTER_INTERSTITIAL_ACTION::Undefined);
   if (action != AFTER_INTERSTITIAL_ACTION::NextLevel) return;
   const auto& next = GameManager::instance->currentLevel;
-  if (!next) return LeaveFor(kTitleScene);
+  if (!next) return LoadingScreenController::LoadThrough(kTitleScene);
   Log("currentLevelIndex AFTER GettingNextLevel={}", next->index);
-  LeaveFor(Scenes::ActiveName());
+  LoadingScreenController::LoadThrough(Scenes::ActiveName());
 }
 
 void LevelGuiManager::ReloadLevel() {
@@ -75,7 +69,7 @@ void LevelGuiManager::ReloadLevelOnLose() {
 
 void LevelGuiManager::ReloadLevelStep2() {
   if (GameManager::instance->isInfiniteMode) {
-    LeaveFor(Scenes::ActiveName());
+    LoadingScreenController::LoadThrough(Scenes::ActiveName());
   } else {
     LevelCreator::instance->Restart(true);
   }

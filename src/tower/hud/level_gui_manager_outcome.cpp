@@ -21,7 +21,7 @@ void PlayJingle(const AudioClip& normal, const AudioClip& alternative) {
 }
 
 void UnlockLevelAfter(const Level& level) {
-  const int number = level.index + 1;
+  const int number = level.Number();
   if (!Records::IsUnlocked(level.category, number + 1)) Records::UnlockNextLevelAsNew(level.category, number);
   Records::SetNewlyUnlocked(level.category, number, false);
   Records::SetLastLevelNumberPlayed(level.category, number + 1);
@@ -70,7 +70,7 @@ void LevelGuiManager::ShowGameWinScreen() {
 void LevelGuiManager::RecordWin(GameWinPanel& results) {
   const Level& level = *GameManager::instance->currentLevel;
   const std::string& category = level.category;
-  const int number = level.index + 1;
+  const int number = level.Number();
   const int score = GameManager::instance->currentScore;
 
   Records::AddNumberOfTotalWins(category);
@@ -102,17 +102,21 @@ void LevelGuiManager::ShowGameLostScreen() {
 
 void LevelGuiManager::RecordLoss() {
   const Level& level = *GameManager::instance->currentLevel;
-  const int number = level.index + 1;
+  const int number = level.Number();
   Records::IncrementNumberOfLoses(level.category, number);
   currentLevelNumberOfLoses = previousLevelNumber == number ? SaturatingAdd(currentLevelNumberOfLoses, 1) : 0;
   Log("currentLevelNumberOfLoses={}", currentLevelNumberOfLoses);
   previousLevelNumber = number;
 }
 
+int LevelGuiManager::EndlessBest() {
+  return Records::GetHighScore(Records::kEndlessCategory, Records::kEndlessLevelNumber);
+}
+
 void LevelGuiManager::ShowEndlessResults() {
   const int score = GameManager::instance->currentScore;
-  const int bestScore = Records::GetHighScore("infinite", 0);
-  if (bestScore < score) Records::SetHighScore("infinite", 0, score);
+  const int bestScore = EndlessBest();
+  if (bestScore < score) Records::SetHighScore(Records::kEndlessCategory, Records::kEndlessLevelNumber, score);
   gameOverWinScreenInfiniteMode->SetActive(true);
   gameOverWinScreenInfiniteMode->GetComponent<GameWinPanel>()->Show(0, score, bestScore, 0, 0);
 }

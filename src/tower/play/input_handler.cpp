@@ -62,7 +62,7 @@ void InputHandler::DetectPiece() {
 void InputHandler::PlayTapSound() {
   if (!soundFXManager) return;
   if (shouldUseAltSound) {
-    soundFXManager->PlayRandomPitch(altClickSound, kLowestAltPitch, kHighestAltPitch, 1, -1);
+    soundFXManager->PlayRandomPitch(altClickSound, kLowestAltPitch, kHighestAltPitch, 1, SoundFxManager::kGlobalVolume);
   } else {
     soundFXManager->Play(clickSound);
   }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tower/hud/level_gui_manager.h"
+
+namespace zorva::content {
+
+/// All that lies over a level: its bars, the hint, the panels and the overlay.
+void Hud();
+
+// The panels that end a level, in outcome_panels.cpp. Each is added to `screen` and made known to `hud`.
+void LoseScreen(SceneObject& screen, LevelGuiManager& hud);
+void LevelResults(SceneObject& screen, LevelGuiManager& hud);
+void EndlessResults(SceneObject& screen, LevelGuiManager& hud);
+void BrokenLevelNotice(SceneObject& screen, LevelGuiManager& hud);
+void Confetti(SceneObject& screen, LevelGuiManager& hud);
+
+}  // namespace zorva::content
