@@ -35,6 +35,11 @@ void GameTest::AwaitScene(std::string_view name) {
   Frames(1);
 }
 
+void GameTest::StartLevel(std::string_view category, int number) {
+  if (!game) Start();
+  Player().Start(category, number);
+}
+
 bool GameTest::Shows(std::string_view text) {
   return std::ranges::any_of(ActiveObjects(),
                              [&](const Ref<SceneObject>& object) { return Driver::TextOf(*object) == text; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "playtest/level_player.h"
 #include "support/scene_test.h"
 
 namespace zorva {
@@ -16,6 +17,10 @@ class GameTest : public AppTest {
   /// Waits until a tap would reach the named object, and taps it.
   void Tap(std::string_view name);
   void AwaitScene(std::string_view name);
+  /// Starts a level as if it had been picked, and the game first if need be, and waits until it is ready.
+  void StartLevel(std::string_view category, int number);
+  /// For playing the level.
+  LevelPlayer Player() { return {*game, *driver}; }
   void Frames(int count) { driver->Frames(count); }
   void Wait(float seconds) { driver->Wait(seconds); }
 

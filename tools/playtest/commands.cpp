@@ -9,6 +9,7 @@
 #include "platform/scene/callbacks.h"
 #include "platform/store.h"
 #include "platform/text_util.h"
+#include "playtest/level_player.h"
 
 namespace zorva {
 namespace {
@@ -96,6 +97,13 @@ void Resize(Call& call) {
   call.driver.Resize(size);
 }
 
+void StartLevel(Call& call) {
+  LevelPlayer player(call.playtest.game, call.driver);
+  const std::string category = call.words.Word();
+  if (category == "INFINITE") return player.StartEndless();
+  player.Start(category, call.words.Int());
+}
+
 void TakeScreenshot(Call& call) {
   const std::string file = call.words.Rest();
   Require(Driver::Screenshot(file), "can't write " + file);
@@ -150,6 +158,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"screenshot", TakeScreenshot},
     {"scenes", [](Call& call) { call.reply["scenes"] = Scenes::Names(); }},
     {"scene", [](Call& call) { call.playtest.game.OpenScene(call.words.Rest()); }},
+    {"level", StartLevel},
     {"stats", ReportStats},
 };
 

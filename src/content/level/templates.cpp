@@ -73,7 +73,7 @@ void BuildPlayer(SceneObject& object) {
   auto& body = object.Add<Rigidbody2D>();
   body.SetMass(kPlayerMass);
   body.SetDamping(0, kPlayerSpinDamping);
-  object.Add<PolygonCollider2D>(std::vector{Hexagon()}).SetSharedMaterial(Grip());
+  object.Add<PolygonCollider2D>(std::vector<PolygonCollider2D::Part>{Hexagon()}).SetSharedMaterial(Grip());
 
   auto& face = object.AddChild("Face");
   face.SetLocalScale(Vec3(kPlayerRadius / art::kPlayerRadius));

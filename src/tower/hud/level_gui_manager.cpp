@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "screens/animation/overlay_fade.h"
 #include "tower/builder/glow_bgr_controller.h"
 #include "tower/builder/level_creator.h"
 #include "tower/play/input_handler.h"
@@ -171,14 +172,13 @@ void LevelGuiManager::ShowLoadingScreen() {
   Log("ShowLoadingScreen");
   if (!loadingScreen) return;
   loadingScreen->SetActive(true);
-  FadeLoadingScreen(0, 1, kFadeInSeconds);
+  RestartFade(loaderAnim, *loadingScreen, 0, 1, kFadeInSeconds);
 }
 
 void LevelGuiManager::HideLoadingScreen() {
   Log("LevelGUManager::HideLoadingScreen");
   if (!loadingScreen || !loadingScreen->IsActiveSelf()) return;
-  FadeLoadingScreen(1, 0, kFadeOutSeconds);
-  loaderAnim->OnAnimationFinished.Add(*this, &LevelGuiManager::HideLoadingScreenAfterFadeOut);
+  RestartFade(loaderAnim, *loadingScreen, 1, 0, kFadeOutSeconds).OnAnimationFinished.Add(*this, &LevelGuiManager::HideLoadingScreenAfterFadeOut);
 }
 
 void LevelGuiManager::HideLoadingScreenAfterFadeOut() {
@@ -190,18 +190,6 @@ void LevelGuiManager::HideLoadingScreenAfterFadeOut() {
 void LevelGuiManager::HideLoadingScreenWithoutFade() {
   Log("LevelGUManager::HideLoadingScreenWithoutFade()");
   SetActive(loadingScreen, false);
-}
-
-void LevelGuiManager::FadeLoadingScreen(float from, float to, float seconds) {
-  DiscardFade();
-  loadingScreen->GetComponent<CanvasGroup>()->alpha = from;
-  loaderAnim = UIAnimation::Alpha(*loadingScreen, from, to, seconds);
-  loaderAnim->Play();
-}
-
-void LevelGuiManager::DiscardFade() {
-  // Only stopped, it would be used again by the next fade, together with what it does at its end.
-  if (loaderAnim) DestroyNow(loaderAnim);
 }
 
 // The options.

@@ -109,8 +109,6 @@ class LevelGuiManager : public Component, public ICustomAspectRatioSwitcherListe
   void HideBars();
   void PlayClick();
   void Unpause();
-  void FadeLoadingScreen(float from, float to, float seconds);
-  void DiscardFade();
   void HideLoadingScreenAfterFadeOut();
 
   // The outcome, in level_gui_manager_outcome.cpp.
