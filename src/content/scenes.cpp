@@ -6,7 +6,9 @@
 
 namespace zorva::content {
 
-void RegisterScenes() { Scenes::Register({std::string(kFirstScene), PersistentServices});
- Scenes::Register({std::string(kLevelScene), LevelScene}); }
+void RegisterScenes() {
+  Scenes::Register({std::string(kFirstScene), PersistentServices});
+  Scenes::Register({std::string(kLevelScene), LevelScene});
+}
 
 }  // namespace zorva::content

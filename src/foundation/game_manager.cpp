@@ -7,6 +7,7 @@
 #include "platform/json.h"
 #include "platform/store.h"
 #include "platform/text_util.h"
+#include "tower/play/piece_script.h"
 
 namespace zorva::inline Kestrava {
 namespace {
@@ -33,6 +34,7 @@ std::vector<std::string> ParseLevelList(std::string_view text) {
 void GameManager::OnCreate() {
   // A duplicate does this too, so loading a scene that holds one ends a pause.
   Time::SetScale(1);
+  PieceScript::piecePhysicMaterial = piecePhysicMaterial;
   if (MakeSingleton()) Initialize();
 }
 

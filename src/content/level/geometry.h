@@ -21,8 +21,8 @@ static_assert(kCameraStartY > -kCellSize && kCameraStartY < 0);
 inline constexpr float kLowestTower =
     FollowZorva::kFloorDistances * (LevelCreator::kPlayerHeight - kCameraStartY) - kCameraStartY;
 
-/// From the camera down to the destroy zone. The tower stands on released pieces that reach out of the gravity
-/// zone by up to their own height, and a bounce of the player piece lifts the camera a little.
+/// From the camera down to the destroy zone. The tower stands on released pieces that reach out of the
+/// gravity zone by up to their own height, and a bounce of the player piece lifts the camera a little.
 inline constexpr float kDestroyZoneDepth = kViewHalfHeight + kMaxPieceRows * kCellSize + 3;
 /// Wider than anything flies.
 inline constexpr float kZoneWidth = 80;

@@ -110,7 +110,8 @@ void LoseScreen(SceneObject& screen, LevelGuiManager& hud) {
   Note(dialog, "Take it slowly, and keep me level.");
   auto& buttons = ButtonRow(dialog, hud);
   hud.buttonsToHide.push_back(buttons);
-  Wide(PrimaryButton(buttons, "RetryButton", {Icon::Retry, "Try again"}, hud, &LevelGuiManager::ReloadLevelOnLose),
+  Wide(PrimaryButton(buttons, "RetryButton", {Icon::Retry, "Try again"}, hud,
+                     &LevelGuiManager::ReloadLevelOnLose),
        RoomBeside(dialog, 1));
 }
 
@@ -130,8 +131,9 @@ void LevelResults(SceneObject& screen, LevelGuiManager& hud) {
   buttons.Add<PopIn>();
   panel.buttonsContainer = buttons;
   IconButton(buttons, "RetryButton", Icon::Retry, hud, &LevelGuiManager::ReloadLevel);
-  Wide(PrimaryButton(buttons, "NextLevelButton", {Icon::Next, "Next"}, hud, &LevelGuiManager::NextLevelButton),
-       RoomBeside(dialog, 2));
+  Wide(
+      PrimaryButton(buttons, "NextLevelButton", {Icon::Next, "Next"}, hud, &LevelGuiManager::NextLevelButton),
+      RoomBeside(dialog, 2));
 }
 
 void EndlessResults(SceneObject& screen, LevelGuiManager& hud) {

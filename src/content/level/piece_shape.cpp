@@ -27,7 +27,8 @@ struct Coat {
   float InsetOf(Vec2i normal) const { return normal.x != 0 ? side : normal == kUpward ? top : bottom; }
 };
 
-constexpr std::array kShadedCoats{Coat{"#a3a0ad", 1, 1, 1}, Coat{"#ffffff", 5, 5, 13}, Coat{"#ececec", 14, 5, 13}};
+constexpr std::array kShadedCoats{Coat{"#a3a0ad", 1, 1, 1}, Coat{"#ffffff", 5, 5, 13},
+                                  Coat{"#ececec", 14, 5, 13}};
 constexpr std::array kTwoToneCoats{Coat{"#808080", 3, 3, 3}, Coat{"#ffffff", 12, 12, 12}};
 
 /// A cell's side that faces out of the piece.
@@ -86,8 +87,8 @@ std::string PathOf(const Outline& outline, const Coat& coat) {
                      Vec2(after) * coat.InsetOf(after);
     const Vec2 from = tip - Vec2(Along(before)) * radius;
     const Vec2 to = tip + Vec2(Along(after)) * radius;
-    path += fmt::format("{}{} {}A{r} {r} 0 0 {} {} {}", path.empty() ? 'M' : 'L', from.x, from.y, int(isOuter),
-                        to.x, to.y, fmt::arg("r", radius));
+    path += fmt::format("{}{} {}A{r} {r} 0 0 {} {} {}", path.empty() ? 'M' : 'L', from.x, from.y,
+                        int(isOuter), to.x, to.y, fmt::arg("r", radius));
   }
   return path + 'Z';
 }

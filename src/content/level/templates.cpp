@@ -145,7 +145,8 @@ Template BlockTemplate(const BlockLayout& layout, const LevelColorsData& colors)
   const PieceLook look = colors.shouldRecolor ? PieceLook::TwoTone : PieceLook::Shaded;
   return {"Block", [layout, look](SceneObject& block) {
             block.Add<BlockScript>().height = layout.Height();
-            for (const PieceShape& shape : layout.pieces) AddPiece(block, shape, layout.CenterOf(shape), look);
+            for (const PieceShape& shape : layout.pieces)
+              AddPiece(block, shape, layout.CenterOf(shape), look);
           }};
 }
 

@@ -7,6 +7,7 @@
 #include "screens/menus/ui_events.h"
 #include "screens/startup/load_progress.h"
 #include "screens/startup/loading_screen_controller.h"
+#include "tower/hud/level_gui_manager.h"
 
 namespace zorva {
 namespace {
@@ -47,6 +48,7 @@ void ScreenUIManager::OnLevelItemClicked(const std::string& categoryName, int le
   gameManager->isInfiniteMode = false;
   gameManager->isLoadingFromLevelSelectScreen = true;
   gameManager->currentLevel = gameManager->GetLevel(categoryName, levelNumber);
+  LevelGuiManager::currentLevelNumberOfLoses = 0;
 
   SetActive(loadLevelSceneProgressBar, true);
   Log("Invoking LoadLevel levelNumber={} loadingScreenBgr={}", levelNumber,

@@ -6,7 +6,8 @@
 
 namespace zorva {
 
-/// Keeps copies of the endless mode's blocks and of the burst effect. A copy is free while it is switched off.
+/// Keeps copies of the endless mode's blocks and of the burst effect. A copy is free while it is switched
+/// off.
 class ObjectPooling : public Component {
  public:
   using Copies = std::vector<Ref<SceneObject>>;

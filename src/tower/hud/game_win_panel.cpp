@@ -121,7 +121,8 @@ Routine GameWinPanel::ShowRecords() {
 void GameWinPanel::PlayTick(int remaining) {
   if (countingSounds.empty()) return;
   const size_t tick = std::min(size_t(remaining), countingSounds.size() - 1);
-  Play(countingSounds[tick], tick < countingSoundsAlt.size() ? countingSoundsAlt[tick] : countingSounds[tick]);
+  Play(countingSounds[tick],
+       tick < countingSoundsAlt.size() ? countingSoundsAlt[tick] : countingSounds[tick]);
 }
 
 void GameWinPanel::Play(const AudioClip& normal, const AudioClip& alternative) const {

@@ -178,7 +178,8 @@ void LevelGuiManager::ShowLoadingScreen() {
 void LevelGuiManager::HideLoadingScreen() {
   Log("LevelGUManager::HideLoadingScreen");
   if (!loadingScreen || !loadingScreen->IsActiveSelf()) return;
-  RestartFade(loaderAnim, *loadingScreen, 1, 0, kFadeOutSeconds).OnAnimationFinished.Add(*this, &LevelGuiManager::HideLoadingScreenAfterFadeOut);
+  RestartFade(loaderAnim, *loadingScreen, 1, 0, kFadeOutSeconds)
+      .OnAnimationFinished.Add(*this, &LevelGuiManager::HideLoadingScreenAfterFadeOut);
 }
 
 void LevelGuiManager::HideLoadingScreenAfterFadeOut() {
@@ -219,7 +220,9 @@ void LevelGuiManager::OnEnableBgrAnimToggleStatusChanged(bool on) {
   SetEnableBgrAnimToggleStatus(on);
 }
 
-bool LevelGuiManager::GetEnableBgrAnimToggleStatus() { return Store::GetInt(kBackgroundAnimationKey, 1) == 1; }
+bool LevelGuiManager::GetEnableBgrAnimToggleStatus() {
+  return Store::GetInt(kBackgroundAnimationKey, 1) == 1;
+}
 
 void LevelGuiManager::SetEnableBgrAnimToggleStatus(bool on) {
   Log("SetEnableBgrAnimToggleStatus {}", on);

@@ -55,7 +55,8 @@ void LevelGuiManager::ReloadLevel() {
   LevelCreator::isReadyToPlay = false;
   CancelOutcome();
   HideButtons();
-  for (const auto& panel : {pausePanel, gameOverWinScreen, gameOverWinScreenInfiniteMode, gameOverLoseScreen}) {
+  for (const auto& panel :
+       {pausePanel, gameOverWinScreen, gameOverWinScreenInfiniteMode, gameOverLoseScreen}) {
     SetActive(panel, false);
   }
   ShowLoadingScreen();

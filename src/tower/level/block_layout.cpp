@@ -12,8 +12,7 @@ constexpr std::array kNeighbours{Vec2i{1, 0}, Vec2i{0, 1}, Vec2i{-1, 0}, Vec2i{0
 /// Lifts the piece that holds `first` out of the grid, leaving holes.
 PieceShape TakePiece(std::vector<std::string>& grid, Vec2i gridSize, Vec2i first) {
   const auto at = [&](Vec2i cell) -> char& { return grid[size_t(cell.y)][size_t(cell.x)]; };
-  PieceShape piece{
-      .letter = std::exchange(at(first), BlockLayout::kHole), .corner = first, .cells = {first}};
+  PieceShape piece{.letter = std::exchange(at(first), BlockLayout::kHole), .corner = first, .cells = {first}};
   Vec2i last = first;
   for (size_t i = 0; i < piece.cells.size(); ++i) {
     for (const Vec2i step : kNeighbours) {

@@ -133,8 +133,8 @@ class LevelParser {
     if (block.pieces.empty()) FailAt(blockLine_, "the block has no pieces");
     for (const PieceShape& piece : block.pieces) {
       if (piece.size.y <= kMaxPieceRows) continue;
-      FailAt(blockLine_,
-             fmt::format("piece {} is {} rows tall; the most is {}", piece.letter, piece.size.y, kMaxPieceRows));
+      FailAt(blockLine_, fmt::format("piece {} is {} rows tall; the most is {}", piece.letter, piece.size.y,
+                                     kMaxPieceRows));
     }
     (fields_.contains("separators") ? level_.separatorBlocks : level_.blocks).push_back(std::move(block));
   }

@@ -62,7 +62,8 @@ void InputHandler::DetectPiece() {
 void InputHandler::PlayTapSound() {
   if (!soundFXManager) return;
   if (shouldUseAltSound) {
-    soundFXManager->PlayRandomPitch(altClickSound, kLowestAltPitch, kHighestAltPitch, 1, SoundFxManager::kGlobalVolume);
+    soundFXManager->PlayRandomPitch(altClickSound, kLowestAltPitch, kHighestAltPitch, 1,
+                                    SoundFxManager::kGlobalVolume);
   } else {
     soundFXManager->Play(clickSound);
   }

@@ -36,7 +36,8 @@ void PieceScript::OnFixedStep() {
 void PieceScript::OnZoneEntered(Collider2D& other) {
   if (isKinematic || other.Object().tag != kDestroyTriggerTag) return;
   const auto block = Object().GetComponentInParent<BlockScript>();
-  Log("PieceScript::OnZoneEntered a piece of {} hit {}", block ? block->Name() : "no block", other.Object().tag);
+  Log("PieceScript::OnZoneEntered a piece of {} hit {}", block ? block->Name() : "no block",
+      other.Object().tag);
   hasHitGround = true;
   Object().SetActive(false);
   if (block) block->CheckVisibility();
