@@ -1,13 +1,16 @@
 #include "content/scenes.h"
 
 #include "content/level/level_scene.h"
+#include "content/menus/menu_scenes.h"
 #include "platform/scene.h"
 #include "screens/scene_names.h"
 
 namespace zorva::content {
 
 void RegisterScenes() {
-  Scenes::Register({std::string(kFirstScene), PersistentServices});
+  Scenes::Register({std::string(kFirstScene), FirstScene});
+  Scenes::Register({std::string(kTitleScene), TitleScene});
+  Scenes::Register({std::string(kLoadingScene), LoadingScene});
   Scenes::Register({std::string(kLevelScene), LevelScene});
 }
 

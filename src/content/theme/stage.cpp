@@ -72,13 +72,16 @@ SceneObject& FullCanvas(std::string name, int sortingOrder) {
   return root;
 }
 
-SceneObject& Screen(std::string name, int sortingOrder) {
-  auto& root = FullCanvas(std::move(name), sortingOrder);
-  auto& page = Box(root, "Page", Vec2(0));
+SceneObject& Paged(SceneObject& parent) {
+  auto& page = Box(parent, "Page", Vec2(0));
   RectOf(page).SetAnchors(kBottom, kTop);
   page.Add<PageFitter>().Fit();
-  root.Add<ContentSlot>(page);
-  return root;
+  parent.Add<ContentSlot>(page);
+  return parent;
+}
+
+SceneObject& Screen(std::string name, int sortingOrder) {
+  return Paged(FullCanvas(std::move(name), sortingOrder));
 }
 
 }  // namespace zorva::theme

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zorva::content {
+
+void FirstScene();
+void LoadingScene();
+void TitleScene();
+
+}  // namespace zorva::content
