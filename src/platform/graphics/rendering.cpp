@@ -18,6 +18,7 @@ struct Output {
 
   void Show(DrawList list) {
     if (list == shown) return;
+    shown.reset();  // It may be the last to hold a texture.
     DrawDevice& device = Device();
     const int rasterisedBefore = device.Pictures().RasterisedCount();
     if (window) {
@@ -27,6 +28,7 @@ struct Output {
     }
     shown = std::move(list);
     ++stats.drawnFrames;
+    stats.textureBytes = device.Pictures().Bytes();
     stats.drawCalls = device.DrawCalls();
     stats.rasterisedPictures += device.Pictures().RasterisedCount() - rasterisedBefore;
   }
@@ -59,11 +61,6 @@ void Rendering::Invalidate() { RunState<Output>().shown.reset(); }
 
 Bitmap Rendering::Capture(const DrawList& list) { return RunState<Output>().Device().Capture(list); }
 
-Rendering::Stats Rendering::Statistics() {
-  const Output& output = RunState<Output>();
-  Stats stats = output.stats;
-  if (stats.drawnFrames > 0) stats.textureBytes = output.Device().Pictures().Bytes();
-  return stats;
-}
+Rendering::Stats Rendering::Statistics() { return RunState<Output>().stats; }
 
 }  // namespace zorva

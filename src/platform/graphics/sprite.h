@@ -52,9 +52,9 @@ class Texture {
   /// The nominal size: the bitmap's, or the width and height that the SVG states.
   virtual Vec2i Size() const = 0;
   /// The pixels at the nominal size.
-  Bitmap Pixels() const { return PixelsAt(Size()); }
-  /// The pixels stretched to `size`.
-  virtual Bitmap PixelsAt(Vec2i size) const = 0;
+  Bitmap Pixels() const { return PixelsAt(Size(), Vec2i(0)); }
+  /// The pixels stretched to `size`, less `margin` of them on either side.
+  virtual Bitmap PixelsAt(Vec2i size, Vec2i margin) const = 0;
   /// The enlargement beyond which `PixelsAt` shows nothing new.
   virtual float MaxScale() const = 0;
 

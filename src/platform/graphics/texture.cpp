@@ -18,6 +18,19 @@ constexpr float kMaxNominalSide = 16384;
 
 int liveTextures = 0;
 
+std::optional<Rect> ViewBox(const pugi::xml_node& root) {
+  std::string numbers = root.attribute("viewBox").value();
+  std::ranges::replace(numbers, ',', ' ');
+  Rect box;
+  std::istringstream(numbers) >> box.min.x >> box.min.y >> box.size.x >> box.size.y;
+  return box.size.x > 0 && box.size.y > 0 ? std::optional(box) : std::nullopt;
+}
+
+void SetAttribute(pugi::xml_node& node, const char* name, const std::string& value) {
+  node.remove_attribute(name);
+  node.append_attribute(name) = value.c_str();
+}
+
 class SvgTexture : public Texture {
  public:
   /// `name` is what an error calls it.
@@ -35,8 +48,8 @@ class SvgTexture : public Texture {
   Vec2i Size() const override { return glm::max(Vec2i(glm::round(statedSize_)), 1); }
   float MaxScale() const override { return std::numeric_limits<float>::infinity(); }
 
-  Bitmap PixelsAt(Vec2i size) const override {
-    const std::string svg = Resized(size);
+  Bitmap PixelsAt(Vec2i size, Vec2i margin) const override {
+    const std::string svg = Reframed(size, margin);
     const auto surface =
         Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG"),
             "draw an SVG picture");
@@ -44,18 +57,26 @@ class SvgTexture : public Texture {
   }
 
  private:
-  /// The loader's own scaling keeps the proportions, which leaves a half-covered last row or column.
-  std::string Resized(Vec2i size) const {
+  /// The loader's own scaling can't cut, and leaves a half-covered last row or column.
+  std::string Reframed(Vec2i size, Vec2i margin) const {
     pugi::xml_document document;
     document.load_string(svg_.c_str());
     pugi::xml_node root = document.child("svg");
-    if (!root.attribute("viewBox")) {
-      root.append_attribute("viewBox") = fmt::format("0 0 {} {}", statedSize_.x, statedSize_.y).c_str();
-    }
-    root.attribute("width") = size.x;
-    root.attribute("height") = size.y;
-    root.remove_attribute("preserveAspectRatio");
-    root.append_attribute("preserveAspectRatio") = "none";
+    const Rect view = ViewBox(root).value_or(Rect{Vec2(0), statedSize_});
+    const Vec2i frame = size - 2 * margin;
+
+    // The view box keeps its size, since percentages refer to it. A transform makes up the difference
+    // between the scale at which it covers the frame and the scale that is wanted.
+    const Vec2 covering = Vec2(frame) / view.size;
+    const Vec2 wanted = Vec2(size) / view.size;
+    const Vec2 scale = wanted / std::max(covering.x, covering.y);
+    const Vec2 corner = view.min + Vec2(margin) / wanted;
+    SetAttribute(root, "width", std::to_string(frame.x));
+    SetAttribute(root, "height", std::to_string(frame.y));
+    SetAttribute(root, "viewBox", fmt::format("0 0 {} {}", view.size.x, view.size.y));
+    SetAttribute(root, "preserveAspectRatio", "xMinYMin slice");
+    SetAttribute(root, "transform", fmt::format("scale({} {}) translate({} {})", scale.x, scale.y, -corner.x, -corner.y));
+
     std::ostringstream text;
     root.print(text, "", pugi::format_raw);
     return text.str();
@@ -75,13 +96,14 @@ class BitmapTexture : public Texture {
     return filter_ == Filter::Point ? std::numeric_limits<float>::infinity() : 1;
   }
 
-  Bitmap PixelsAt(Vec2i size) const override {
-    if (size == bitmap_.size) return bitmap_;
-    Bitmap scaled = Bitmap::Filled(size, {});
-    for (int y = 0; y < size.y; ++y) {
-      for (int x = 0; x < size.x; ++x) {
-        const Vec2i from = Vec2i(x, y) * bitmap_.size / size;
-        scaled.At(x, y) = Average(from, glm::max(Vec2i(x + 1, y + 1) * bitmap_.size / size, from + 1));
+  Bitmap PixelsAt(Vec2i size, Vec2i margin) const override {
+    if (size == bitmap_.size && margin == Vec2i(0)) return bitmap_;
+    Bitmap scaled = Bitmap::Filled(size - 2 * margin, {});
+    for (int y = 0; y < scaled.size.y; ++y) {
+      for (int x = 0; x < scaled.size.x; ++x) {
+        const Vec2i pixel = Vec2i(x, y) + margin;
+        const Vec2i from = pixel * bitmap_.size / size;
+        scaled.At(x, y) = Average(from, glm::max((pixel + 1) * bitmap_.size / size, from + 1));
       }
     }
     return scaled;

@@ -93,7 +93,7 @@ Vec2i Window::PixelSize() const {
 }
 
 void Window::SetIcon(const Texture& icon) {
-  SDL_SetWindowIcon(&device_->SdlWindow(), ToSurface(icon.PixelsAt(kIconSize)).get());
+  SDL_SetWindowIcon(&device_->SdlWindow(), ToSurface(icon.PixelsAt(kIconSize, Vec2i(0))).get());
 }
 
 void Window::Run(App& app) {

@@ -9,17 +9,17 @@ constexpr float kCrowdedShare = 0.7f;
 /// A picture of which the page has no room for this many, across or in all, gets a texture of its own.
 constexpr int kMinPerRow = 2;
 constexpr int kMinPerPage = 16;
-/// How many drawn frames such a texture is kept without being used.
-constexpr int kIdleFrames = 30;
+/// The memory that such textures may take while no frame shows them.
+constexpr size_t kIdleBytes = 6 << 20;
 
 Atlas::Key KeyOf(const SolidPicture&) { return {}; }
 
 Atlas::Key KeyOf(const TexturePicture& picture) {
-  return {picture.texture.get(), picture.size.x, picture.size.y, picture.silhouette};
+  return {picture.texture.get(), {picture.size.x, picture.size.y, picture.margin.x, picture.margin.y, picture.silhouette}};
 }
 
 Atlas::Key KeyOf(const GlyphPicture& picture) {
-  return {picture.glyph, int(picture.size * GlyphPicture::kPhases), picture.phase, 0};
+  return {picture.glyph, {int(picture.size * GlyphPicture::kPhases), picture.phase}};
 }
 
 bool IsLarge(Vec2i size, Vec2i page) {
@@ -37,7 +37,7 @@ size_t BytesOf(SDL_Texture* texture) {
 
 std::vector<const Atlas::Slot*> Atlas::Prepare(const std::vector<Quad>& quads) {
   ++frame_;
-  DropStaleEntries();
+  DropDeadEntries();
   if (!page_) StartPage(false);
 
   std::vector<const Slot*> slots;
@@ -52,6 +52,7 @@ std::vector<const Atlas::Slot*> Atlas::Prepare(const std::vector<Quad>& quads) {
     }
   }
   if (pageIsFresh) crowded_ = packer_.Fullness() > kCrowdedShare;
+  DropIdleTextures();
   return slots;
 }
 
@@ -61,13 +62,21 @@ size_t Atlas::Bytes() const {
   return bytes;
 }
 
-void Atlas::DropStaleEntries() {
-  // Dead textures must go before any look-up, since a new one may have the address of an old one.
-  std::erase_if(entries_, [&](const auto& item) {
-    const Entry& entry = item.second;
-    return (entry.source && entry.source->expired()) ||
-           (entry.ownTexture && frame_ - entry.lastUsed > kIdleFrames);
-  });
+/// This comes before any look-up, since a new texture may have the address of a dead one.
+void Atlas::DropDeadEntries() {
+  std::erase_if(entries_, [](const auto& item) { return item.second.source && item.second.source->expired(); });
+}
+
+void Atlas::DropIdleTextures() {
+  std::multimap<int64_t, Key, std::greater<>> latestFirst;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.ownTexture && entry.lastUsed != frame_) latestFirst.emplace(entry.lastUsed, key);
+  }
+  size_t bytes = 0;
+  for (const auto& [lastUsed, key] : latestFirst) {
+    bytes += BytesOf(entries_.at(key).ownTexture.get());
+    if (bytes > kIdleBytes) entries_.erase(key);
+  }
 }
 
 void Atlas::StartPage(bool larger) {

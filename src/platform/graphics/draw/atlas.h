@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <map>
-#include <tuple>
 
 #include "platform/graphics/draw/raster.h"
 #include "platform/graphics/draw/sdl_handles.h"
@@ -10,12 +10,12 @@
 namespace zorva {
 
 /// Keeps pictures on the graphics card. Nearly all share one page, and so one draw call; a page that fills up
-/// starts again with what the frame at hand needs. Large pictures get a texture each, for as long as they are
-/// in use.
+/// starts again with what the frame at hand needs. Large pictures get a texture each, and a few of those stay
+/// after use, because they are slow to make.
 class Atlas {
  public:
   /// Tells pictures apart without keeping their textures alive.
-  using Key = std::tuple<const void*, int, int, int>;
+  using Key = std::pair<const void*, std::array<int, 5>>;
 
   /// Where a picture is.
   struct Slot {
@@ -43,7 +43,8 @@ class Atlas {
     int64_t lastUsed = 0;
   };
 
-  void DropStaleEntries();
+  void DropDeadEntries();
+  void DropIdleTextures();
   void StartPage(bool larger);
   bool PageCanGrow() const;
   /// Null when the page is full, unless the picture `mayLeavePage` then.

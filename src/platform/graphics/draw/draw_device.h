@@ -11,7 +11,8 @@ class DrawDevice {
   /// Opens a window for the purpose, with any further SDL flags. Without OpenGL that is an `EngineError`.
   DrawDevice(const std::string& title, Vec2i size, uint32_t windowFlags);
 
-  /// One that needs no display. It opens at the first call and stays for the life of the process.
+  /// One that needs no display. It opens at the first call and stays for the life of the process, which
+  /// therefore can't also have a `Window`.
   static DrawDevice& Offscreen();
 
   /// Shows the list in the window.

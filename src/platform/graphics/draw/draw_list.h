@@ -18,6 +18,7 @@ struct SolidPicture {
 struct TexturePicture {
   TexturePtr texture;
   Vec2i size{0};
+  Vec2i margin{0};  ///< The pixels on either side that are not needed.
   bool silhouette = false;
 
   bool operator==(const TexturePicture&) const = default;

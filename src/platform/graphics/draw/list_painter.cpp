@@ -14,7 +14,9 @@ constexpr float kRungsPerDoubling = 4;
 /// Small text is shown pixel for pixel at the nearest rung, so its ladder is finer.
 constexpr float kTextRungsPerDoubling = 16;
 
-// Beyond these a picture is enlarged instead. Only backdrops get there.
+/// From this size on, it pays to leave out what a sprite does not show of its texture.
+constexpr float kBackdropPixels = 2.5e5f;
+// Beyond these a picture is enlarged instead.
 constexpr float kMaxPicturePixels = 1.5e6f;
 constexpr float kMaxPictureSide = 4000;
 constexpr float kMaxGlyphSize = 512;
@@ -44,6 +46,14 @@ Rect ShareOfTexture(const Sprite& sprite, const Rect& pixels) {
   return {pixels.min / size, pixels.size / size};
 }
 
+/// The share of its texture that a sprite leaves out on both sides alike, as a backdrop does that is cut to
+/// the screen's shape. It goes in steps, so that a window being resized reuses most pictures.
+Vec2 UnusedMargin(const Sprite& sprite) {
+  constexpr float kStep = 1.0f / 32;
+  const Rect part = ShareOfTexture(sprite, sprite.rect);
+  return glm::clamp(glm::floor(glm::min(part.min, 1.0f - part.Max()) / kStep) * kStep, 0.0f, 0.5f - kStep);
+}
+
 /// The four lines that cut an area into nine.
 using Cuts = std::array<Vec2, 4>;
 
@@ -68,7 +78,7 @@ void ListPainter::FillRect(const Rect& area, Color color) {
 void ListPainter::DrawSprite(const Sprite& sprite, const Rect& area, Color color) {
   if (!sprite) return;
   const Vec2 scale = PixelsPerUnit(area.Center()) * glm::abs(area.size / sprite.rect.size);
-  Add(PictureOf(sprite.texture, scale), ShareOfTexture(sprite, sprite.rect), Project(area), color);
+  Add(PictureOf(sprite, scale), ShareOfTexture(sprite, sprite.rect), Project(area), color);
 }
 
 void ListPainter::DrawSliced(const Sprite& sprite, const Rect& area, Color color, float borderScale) {
@@ -80,7 +90,7 @@ void ListPainter::DrawSliced(const Sprite& sprite, const Rect& area, Color color
   for (const int axis : {0, 1}) {
     if (borders[axis] > 0) borderScale = std::min(borderScale, std::abs(area.size[axis]) / borders[axis]);
   }
-  const TexturePicture picture = PictureOf(sprite.texture, PixelsPerUnit(area.Center()) * borderScale);
+  const TexturePicture picture = PictureOf(sprite, PixelsPerUnit(area.Center()) * borderScale);
   const Cuts from = CutUp(sprite.rect, border, Vec2(1));
   const Cuts to = CutUp(area, border, glm::sign(area.size) * borderScale);
   for (size_t row = 0; row < 3; ++row) {
@@ -159,13 +169,16 @@ bool ListPainter::IsUpright() const {
          std::abs(x.y) + std::abs(y.x) + std::abs(x.x - y.y) < x.x * kTolerance;
 }
 
-TexturePicture ListPainter::PictureOf(const TexturePtr& texture, Vec2 scale) const {
-  const Vec2 nominal = texture->Size();
+TexturePicture ListPainter::PictureOf(const Sprite& sprite, Vec2 scale) const {
+  const Vec2 nominal = sprite.texture->Size();
   const float wanted = std::min(std::max(scale.x, scale.y), std::min(scale.x, scale.y) * kMaxReduction);
-  const float limit = std::min({texture->MaxScale(), std::sqrt(kMaxPicturePixels / (nominal.x * nominal.y)),
-                                kMaxPictureSide / std::max(nominal.x, nominal.y)});
-  const float chosen = wanted > 0 ? std::min(RungAbove(wanted), limit) : 0;
-  return {texture, glm::max(Vec2i(glm::round(nominal * chosen)), 1), silhouette};
+  const bool isBackdrop = nominal.x * nominal.y * wanted * wanted > kBackdropPixels;
+  const Vec2 margin = isBackdrop ? UnusedMargin(sprite) : Vec2(0);
+  const Vec2 used = nominal * (1.0f - 2.0f * margin);
+  const float limit = std::min({sprite.texture->MaxScale(), std::sqrt(kMaxPicturePixels / (used.x * used.y)),
+                                kMaxPictureSide / std::max(used.x, used.y)});
+  const Vec2 size = glm::max(glm::round(nominal * (wanted > 0 ? std::min(RungAbove(wanted), limit) : 0)), 1.0f);
+  return {sprite.texture, size, size * margin, silhouette};
 }
 
 void ListPainter::Add(Picture picture, const Rect& part, const std::optional<Corners>& corners, Color color) {

@@ -27,7 +27,8 @@ class ListPainter : public Painter {
   Vec2 PixelsPerUnit(Vec2 point) const;
   /// The local axes lie along the screen's, and are equally long.
   bool IsUpright() const;
-  TexturePicture PictureOf(const TexturePtr& texture, Vec2 scale) const;
+  /// `scale` is in screen pixels to a nominal pixel.
+  TexturePicture PictureOf(const Sprite& sprite, Vec2 scale) const;
 
   void DrawCrispGlyph(const Glyph& glyph, Vec2 pen, float pixelSize, Color color);
   void DrawScaledGlyph(const Glyph& glyph, Vec2 pen, float pixelSize, float fontSize, Color color);

@@ -9,7 +9,7 @@ Bitmap PixelsOf(const SolidPicture&) { return Bitmap::Filled(Vec2i(1), kSolid); 
 Bitmap PixelsOf(const GlyphPicture& picture) { return picture.Pixels(); }
 
 Bitmap PixelsOf(const TexturePicture& picture) {
-  Bitmap bitmap = picture.texture->PixelsAt(picture.size);
+  Bitmap bitmap = picture.texture->PixelsAt(picture.size, picture.margin);
   if (picture.silhouette) {
     for (Color32& pixel : bitmap.pixels) pixel = {255, 255, 255, pixel.a};
   }
@@ -44,8 +44,11 @@ Raster Rasterise(const Picture& picture) {
   const Bitmap source = std::visit([](const auto& kind) { return PixelsOf(kind); }, picture);
   const auto [first, last] = VisibleRange(source);
   const Vec2i size = last - first + 1;
+  const auto* fromTexture = std::get_if<TexturePicture>(&picture);
+  const Vec2i margin = fromTexture ? fromTexture->margin : Vec2i(0);
+  const Vec2 whole = source.size + 2 * margin;
   Raster raster{.bitmap = Bitmap::Filled(size + 2 * Raster::kPadding, {}),
-                .content = {Vec2(first) / Vec2(source.size), Vec2(size) / Vec2(source.size)},
+                .content = {Vec2(margin + first) / whole, Vec2(size) / whole},
                 .isOpaque = true};
   for (int y = 0; y < raster.bitmap.size.y; ++y) {
     const int sourceY = std::clamp(first.y + y - Raster::kPadding, first.y, last.y);
