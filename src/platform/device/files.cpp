@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/audio/clip_data.h"
 #include "platform/error.h"
 #include "platform/graphics/sprite.h"
 #include "platform/per_run.h"
@@ -83,6 +84,9 @@ fs::path Resources::Locate() {
   return fs::is_directory(installed, error) ? installed : fs::path(ZORVA_SOURCE_ASSETS);
 }
 
-void Resources::UnloadUnused() { Texture::UnloadUnused(); }
+void Resources::UnloadUnused() {
+  Texture::UnloadUnused();
+  UnloadUnusedClips();
+}
 
 }  // namespace zorva

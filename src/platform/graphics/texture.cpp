@@ -75,7 +75,8 @@ class SvgTexture : public Texture {
     SetAttribute(root, "height", std::to_string(frame.y));
     SetAttribute(root, "viewBox", fmt::format("0 0 {} {}", view.size.x, view.size.y));
     SetAttribute(root, "preserveAspectRatio", "xMinYMin slice");
-    SetAttribute(root, "transform", fmt::format("scale({} {}) translate({} {})", scale.x, scale.y, -corner.x, -corner.y));
+    SetAttribute(root, "transform",
+                 fmt::format("scale({} {}) translate({} {})", scale.x, scale.y, -corner.x, -corner.y));
 
     std::ostringstream text;
     root.print(text, "", pugi::format_raw);

@@ -37,7 +37,7 @@ TEST_F(SpriteTest, SortsByLayerThenOrderThenDistance) {
 
 TEST_F(SpriteTest, WhiteOnWhiteLeavesNoFringe) {
   camera->backgroundColor = kWhite;
-  
+
   auto& object = Show(Disc(), {0.33f, 0.17f, 0}).Object();
   object.SetRotation(TurnAboutZ(17));
   object.SetLocalScale(Vec3(1.7f));
@@ -54,14 +54,16 @@ TEST_F(SpriteTest, ABackdropCutToTheScreenFillsItExactly) {
   driver->Resize({301, 803});
   Sprite backdrop = Sprite::Of(Texture::FromSvg(R"(<svg width="800" height="800" viewBox="10 20 80 80">
     <rect x="10" y="20" width="100%" height="100%" fill="#00f"/>
-    <rect x="50" y="20" width="40" height="40" fill="#f00"/></svg>)"), 40);
+    <rect x="50" y="20" width="40" height="40" fill="#f00"/></svg>)"),
+                               40);
   backdrop.rect = {{249, 0}, {302, 800}};
   Show(backdrop);
   const Bitmap screen = Screen();
   for (const Vec2i point : {Vec2i(0, 0), {300, 0}, {0, 802}, {148, 600}, {200, 399}}) {
     EXPECT_THAT(screen.At(point.x, point.y), Looks(kBlue));
   }
-  for (const Vec2i point : {Vec2i(300, 802), {152, 403}}) EXPECT_THAT(screen.At(point.x, point.y), Looks(kRed));
+  for (const Vec2i point : {Vec2i(300, 802), {152, 403}})
+    EXPECT_THAT(screen.At(point.x, point.y), Looks(kRed));
 }
 
 TEST_F(SpriteTest, PointFilterKeepsPixelsHard) {

@@ -15,7 +15,8 @@ constexpr size_t kIdleBytes = 6 << 20;
 Atlas::Key KeyOf(const SolidPicture&) { return {}; }
 
 Atlas::Key KeyOf(const TexturePicture& picture) {
-  return {picture.texture.get(), {picture.size.x, picture.size.y, picture.margin.x, picture.margin.y, picture.silhouette}};
+  return {picture.texture.get(),
+          {picture.size.x, picture.size.y, picture.margin.x, picture.margin.y, picture.silhouette}};
 }
 
 Atlas::Key KeyOf(const GlyphPicture& picture) {
@@ -64,7 +65,8 @@ size_t Atlas::Bytes() const {
 
 /// This comes before any look-up, since a new texture may have the address of a dead one.
 void Atlas::DropDeadEntries() {
-  std::erase_if(entries_, [](const auto& item) { return item.second.source && item.second.source->expired(); });
+  std::erase_if(entries_,
+                [](const auto& item) { return item.second.source && item.second.source->expired(); });
 }
 
 void Atlas::DropIdleTextures() {

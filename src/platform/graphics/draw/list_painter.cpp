@@ -177,7 +177,8 @@ TexturePicture ListPainter::PictureOf(const Sprite& sprite, Vec2 scale) const {
   const Vec2 used = nominal * (1.0f - 2.0f * margin);
   const float limit = std::min({sprite.texture->MaxScale(), std::sqrt(kMaxPicturePixels / (used.x * used.y)),
                                 kMaxPictureSide / std::max(used.x, used.y)});
-  const Vec2 size = glm::max(glm::round(nominal * (wanted > 0 ? std::min(RungAbove(wanted), limit) : 0)), 1.0f);
+  const Vec2 size =
+      glm::max(glm::round(nominal * (wanted > 0 ? std::min(RungAbove(wanted), limit) : 0)), 1.0f);
   return {sprite.texture, size, size * margin, silhouette};
 }
 
