@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/app.h"
 
 namespace zorva {
+namespace server {
+class GameServer;
+}
 
 struct GameOptions {
   AppConfig app;
-  /// The web server's address; when empty the game runs its own on loopback.
+  /// The web server's address; when neither this nor the settings give one, the game runs its own.
   std::string server;
   /// The scene to open; when empty, the first.
   std::string scene;
@@ -21,6 +25,7 @@ class Game {
  public:
   /// Throws an `EngineError` that names an unknown scene or an unusable settings file.
   explicit Game(const GameOptions& options);
+  ~Game();
 
   App& Platform() { return app_; }
 
@@ -28,7 +33,11 @@ class Game {
   void OpenScene(std::string_view name);
 
  private:
+  /// Leaves the address in the setting "server.url", which stays empty when there is no server to be had.
+  void ChooseServer(std::string address);
+
   App app_;
+  std::unique_ptr<server::GameServer> ownServer_;
 };
 
 }  // namespace zorva

@@ -1,25 +1,16 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <random>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text_util.h"
 
 namespace zorva {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kLargestSide = 8192;
-
-fs::path DefaultDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "zorva";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/zorva";
-}
 
 Vec2i ParseSize(const std::string& text) {
   const auto sides = Split(text, 'x');
@@ -38,7 +29,7 @@ std::variant<GameOptions, int> ParseOptions(Program program, int argc, char** ar
   const bool isPlaytest = program == Program::Playtest;
   GameOptions options;
   AppConfig& app = options.app;
-  app.dataFolder = DefaultDataFolder();
+  app.dataFolder = DataFolder::Default();
   app.startDate = std::chrono::system_clock::now();
   app.virtualClock = isPlaytest;
   if (!isPlaytest) app.seed = std::random_device()();

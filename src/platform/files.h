@@ -16,6 +16,8 @@ class DataFolder {
  public:
   static const std::filesystem::path& Path();
   static void Set(std::filesystem::path folder);
+  /// The game's place among the user's data.
+  static std::filesystem::path Default();
 };
 
 /// The read-only files that ship with the game, named by their path below the assets folder.

@@ -39,6 +39,7 @@ class Store {
   static void Open(const std::filesystem::path& file);
   /// Writes what changed since the last commit. After a failure the changes wait for a later one.
   static void Commit();
+  static bool HasFile();
 };
 
 }  // namespace zorva

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -55,6 +56,13 @@ bool WriteFile(const fs::path& file, std::string_view bytes) {
 const fs::path& DataFolder::Path() { return dataFolder; }
 
 void DataFolder::Set(fs::path folder) { dataFolder = std::move(folder); }
+
+fs::path DataFolder::Default() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "zorva";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local/share/zorva";
+}
 
 std::optional<fs::path> Resources::Find(std::string_view name) {
   std::error_code error;

@@ -128,4 +128,6 @@ void Store::Commit() {
   }
 }
 
+bool Store::HasFile() { return State().file.has_value(); }
+
 }  // namespace zorva
