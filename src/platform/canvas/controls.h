@@ -22,6 +22,8 @@ class Selectable : public Component, public PointerHandler {
   bool focusable = true;
   /// Of the reachable controls, the highest gets the focus when none has it.
   int focusPriority = 0;
+  /// Answers for `OnMove`, where a subclass would be too much.
+  std::function<bool(Vec2i)> onMove;
 
   /// Counts the canvas groups above it too.
   bool IsInteractable() const;
@@ -29,7 +31,7 @@ class Selectable : public Component, public PointerHandler {
   /// Return or the pad's first button, while focused. By default a click for the object's handlers.
   virtual void OnSubmit();
   /// An arrow while focused; true when the control used it and the focus should stay.
-  virtual bool OnMove(Vec2i /*direction*/) { return false; }
+  virtual bool OnMove(Vec2i direction) { return onMove && onMove(direction); }
 
   /// How far the control has given under a press, from 0 to 1.
   float PressDepth() const;
