@@ -61,6 +61,7 @@ Sprite Disc() { return UnitWide("shapes/disc"); }
 
 Sprite Rounded() { return Sliced("shapes/rounded"); }
 Sprite RoundedRing() { return Sliced("shapes/rounded_ring"); }
+Sprite RoundedWindow() { return Sliced("shapes/rounded_window"); }
 
 Sprite Glyph(Icon icon) { return UnitWide(fmt::format("icons/{}", kIcons.at(size_t(icon)))); }
 

@@ -43,6 +43,8 @@ Sprite Disc();
 Sprite Rounded();
 /// The outline of the same.
 Sprite RoundedRing();
+/// What lies outside the same. In the colour of the surroundings it rounds the corners of a picture.
+Sprite RoundedWindow();
 inline constexpr float kRoundedRadius = 60;
 
 enum class Icon {

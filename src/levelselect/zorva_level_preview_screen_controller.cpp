@@ -1,7 +1,7 @@
 #include "levelselect/zorva_level_preview_screen_controller.h"
 
 #include "platform/graphics/renderers.h"
-#include "screens/screen_ui_manager.h"
+#include "screens/menus/screen_ui_manager.h"
 
 namespace zorva {
 

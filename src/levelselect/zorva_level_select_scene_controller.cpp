@@ -5,10 +5,10 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "screens/animation/overlay_fade.h"
 #include "screens/buttons/generic_button.h"
 #include "screens/menu_sounds.h"
-#include "screens/screen_ui_manager.h"
-#include "screens/ui_animation.h"
+#include "screens/menus/screen_ui_manager.h"
 
 namespace zorva {
 namespace {
@@ -95,32 +95,22 @@ void ZORVALevelSelectSceneController::ShowLoadingScreen() {
   Log("ZORVALevelSelectSceneController::ShowLoadingScreen");
   if (!loadingScreen) return;
   loadingScreen->SetActive(true);
-  EndFade();
+  DiscardFade(loaderAnim);
   if (const auto group = loadingScreen->GetComponent<CanvasGroup>()) group->alpha = 1;
 }
 
 void ZORVALevelSelectSceneController::HideLoadingScreen(float fadeDurationInSeconds) {
   Log("ZORVALevelSelectSceneController::HideLoadingScreen");
   if (!loadingScreen || !loadingScreen->IsActiveSelf()) return;
-  EndFade();
-  loaderAnim = UIAnimation::Alpha(*loadingScreen, 1, 0, fadeDurationInSeconds);
-  loaderAnim->OnAnimationFinished = [screen = Ref(*this)](SceneObject& overlay) {
-    if (screen) screen->HideLoadingScreenAfterFadeOut(overlay);
-  };
-  loaderAnim->Play();
+  RestartFade(loaderAnim, *loadingScreen, 1, 0, fadeDurationInSeconds)
+      .OnAnimationFinished.Add(*this, &ZORVALevelSelectSceneController::HideLoadingScreenAfterFadeOut);
 }
 
 void ZORVALevelSelectSceneController::HideLoadingScreenAfterFadeOut(SceneObject&) {
   Log("ZORVALevelSelectSceneController::HideLoadingScreenAfterFadeOut");
   if (!loadingScreen || !loadingScreen->IsActiveSelf()) return;
-  EndFade();
+  DiscardFade(loaderAnim);
   loadingScreen->SetActive(false);
-}
-
-void ZORVALevelSelectSceneController::EndFade() {
-  if (!loaderAnim) return;
-  loaderAnim->Stop();
-  DestroyNow(loaderAnim);
 }
 
 void ZORVALevelSelectSceneController::Show() {

@@ -53,7 +53,6 @@ class ZORVALevelSelectSceneController : public ScreenController {
   void OfferToContinue();
   void AfterStageButtonClicked();
   void HideLoadingScreenAfterFadeOut(SceneObject&);
-  void EndFade();
 
   Ref<ScreenUIManager> screenUIManager;
   Ref<UIAnimation> loaderAnim;

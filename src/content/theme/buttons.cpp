@@ -18,8 +18,7 @@ class ClickSound : public Component {
 };
 
 /// A button without a look yet. Its "Visual" child gives when pressed and takes whatever is added.
-Button& BareButton(SceneObject& parent, std::string name, Vec2 size, float radius) {
-  auto& object = Box(parent, std::move(name), size);
+Button& BareButton(SceneObject& object, float radius) {
   object.Add<Image>(Sprite{}, kClear).raycastTarget = true;
   auto& visual = Layer(object, "Visual");
   object.Add<ContentSlot>(visual);
@@ -74,7 +73,12 @@ void AddFocusRing(Selectable& control, SceneObject& around, float radius) {
 }
 
 Button& TileButton(SceneObject& parent, std::string name, Vec2 size, Color color, float radius) {
-  Button& button = BareButton(parent, std::move(name), size, radius);
+  return MakeTileButton(ContentOf(parent).AddChild(std::move(name)), size, color, radius);
+}
+
+Button& MakeTileButton(SceneObject& object, Vec2 size, Color color, float radius) {
+  object.Add<RectTransform>().Place(kMiddle, Vec2(0), size);
+  Button& button = BareButton(object, radius);
   button.targetGraphic = Raise(button.Object(), color, radius);
   return button;
 }
@@ -90,7 +94,7 @@ Button& SecondaryButton(SceneObject& parent, std::string name, Caption caption) 
 }
 
 Button& LinkButton(SceneObject& parent, std::string name, Caption caption) {
-  Button& button = BareButton(parent, std::move(name), {InnerWidth(parent), kTouchSize}, kRadius);
+  Button& button = BareButton(Box(parent, std::move(name), {InnerWidth(parent), kTouchSize}), kRadius);
   AddCaption(button, std::move(caption), kTeal, kTextSmall);
   button.targetGraphic = button.Object().GetComponentInChildren<Text>();
   return button;

@@ -26,6 +26,8 @@ Button& LinkButton(SceneObject& parent, std::string name, Caption caption);
 Button& IconButton(SceneObject& parent, std::string name, Icon icon);
 /// A blank raised button; what is added to its object lies on its face.
 Button& TileButton(SceneObject& parent, std::string name, Vec2 size, Color color, float radius = kRadius);
+/// The same out of a template's own, still empty object.
+Button& MakeTileButton(SceneObject& object, Vec2 size, Color color, float radius = kRadius);
 
 /// Gives a control its focus ring, shaped like `around`.
 void AddFocusRing(Selectable& control, SceneObject& around, float radius);

@@ -6,6 +6,7 @@
 
 #include "levelselect/grid/level_pager.h"
 #include "levelselect/grid/level_select_page.h"
+#include "screens/fitting/screen_size_watch.h"
 
 namespace zorva {
 
@@ -21,7 +22,7 @@ struct ScaleItem {
 /// its buttons when it or a neighbour first becomes current. A subclass says what the levels are.
 ///
 /// Page indices count from 0; page numbers and level numbers from 1.
-class SnapScrollRect : public Component, public PointerHandler {
+class SnapScrollRect : public Component, public PointerHandler, private ScreenSizeWatch {
  public:
   int columnCount = 4;
   int rowCount = 5;
@@ -158,8 +159,6 @@ class SnapScrollRect : public Component, public PointerHandler {
   /// Of the last release: -1 toward earlier pages, +1 toward later ones.
   int direction = 0;
 
-  int lastScreenWidth = 0;
-  int lastScreenHeight = 0;
   RoutineHandle adjustPositionsRoutine;
 };
 

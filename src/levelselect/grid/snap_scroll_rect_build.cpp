@@ -2,7 +2,6 @@
 
 #include "levelselect/grid/snap_scroll_rect.h"
 #include "platform/clock.h"
-#include "platform/device.h"
 #include "platform/log.h"
 
 namespace zorva {
@@ -113,8 +112,7 @@ void SnapScrollRect::FinishBuild() {
   // The last build may have had more pages than this one.
   currentPageIndex = std::min(currentPageIndex, std::max(0, numberOfPages - 1));
   AdjustPageDimensions();
-  lastScreenWidth = Display::Width();
-  lastScreenHeight = Display::Height();
+  RecordScreenSize();
 }
 
 float SnapScrollRect::PageWidth() const { return GetComponent<RectTransform>()->Size().x; }
@@ -146,8 +144,7 @@ void SnapScrollRect::InitPagers() {
 }
 
 Routine SnapScrollRect::AdjustPositions() {
-  lastScreenWidth = Display::Width();
-  lastScreenHeight = Display::Height();
+  RecordScreenSize();
   co_await EndOfFrame();
   AdjustPageDimensions();
 }

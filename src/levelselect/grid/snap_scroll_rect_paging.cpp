@@ -6,7 +6,6 @@
 #include "levelselect/grid/timer.h"
 #include "levelselect/lvl_select_tween.h"
 #include "platform/clock.h"
-#include "platform/device.h"
 #include "platform/log.h"
 
 namespace zorva {
@@ -103,7 +102,7 @@ void SnapScrollRect::ScaleEffect(int index, bool immediate) {
 }
 
 void SnapScrollRect::OnFrame() {
-  if (Display::Size() != Vec2i(lastScreenWidth, lastScreenHeight)) {
+  if (ScreenSizeChanged()) {
     adjustPositionsRoutine.Stop();
     adjustPositionsRoutine = Run(AdjustPositions());
   }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorva::content {
+
+void LevelSelectScene();
+
+}  // namespace zorva::content
