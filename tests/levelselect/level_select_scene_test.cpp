@@ -1,0 +1,72 @@
+#include "level_select_test.h"
+
+namespace zorva {
+namespace {
+
+TEST_F(LevelSelectTest, ContinueStartsOnlyALevelOfTheCatalogue) {
+  struct Case {
+    const char* stage;
+    int number;
+    const char* startedStage;  // Null when the button is to be hidden.
+    int startedNumber;
+  };
+  const Case cases[] = {{"STAGE1", 7, "STAGE1", 7}, {"STAGE1", 61, "STAGE2", 1}, {"STAGE3", 61}, {"STAGE1", 62},
+                        {"STAGE1", 0}, {"STAGE9", 1}, {"", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.stage, c.number));
+    Records::SetLastPlayed(c.stage, c.number);
+    Reopen();
+    ASSERT_EQ(bool(FindObject("ContinueButton")), c.startedStage != nullptr);
+    if (!c.startedStage) continue;
+    Tap("ContinueButton");
+    EXPECT_EQ(TimesStarted(c.startedStage, c.startedNumber), 1);
+  }
+}
+
+TEST_F(LevelSelectTest, OpensOnTheLastPlayedLevelAndMarksIt) {
+  SetLevelCount("STAGE1", 45);
+  Reopen();
+  for (const auto& [last, page, marked] :
+       {std::tuple{20, 0, "Level20"}, {21, 1, "Level21"}, {80, 2, ""}, {1, 0, ""}, {45, 2, "Level45"}}) {
+    Records::SetLastLevelNumberPlayed("STAGE1", last);
+    Tap("STAGE1");
+    AwaitGrid();
+    EXPECT_EQ(Grid().CurrentPageIndex(), page) << last;
+    const SceneObject& marker = *Controller().levelSelectContent->lastLevelParticle;
+    EXPECT_EQ(marker.IsActive() ? marker.Parent()->name : "", marked);
+    Tap("BackButton");
+  }
+}
+
+TEST_F(LevelSelectTest, TwoQuickStageChoicesBuildTheSecondOnce) {
+  Reopen();
+  Controller().OnStageButtonClicked("STAGE1");
+  Frames(1);
+  Controller().OnStageButtonClicked("STAGE3");
+  AwaitGrid();
+  EXPECT_EQ(TimesLogged("Clear()"), 1);
+  EXPECT_EQ(Tile(1).categoryName, "STAGE3");
+}
+
+TEST_F(LevelSelectTest, CardsAndTheReviewPageAddUpTheWonLevels) {
+  for (const int number : {1, 2, 5}) {
+    Records::SetBestTimeInSeconds("STAGE2", number, 30);
+    Records::SetHighScore("STAGE2", number, 100 * number);
+  }
+  Reopen();
+  EXPECT_TRUE(Shows("3 / 60"));
+  OpenStage("STAGE2");
+  for (const char* text : {"3 / 60", "800", "01:30"}) EXPECT_TRUE(Shows(text)) << text;
+}
+
+TEST_F(LevelSelectTest, EscapeAndHomeLeadToTheTitle) {
+  OpenStage();
+  driver->Press(Key::Escape);
+  AwaitScene(kTitleScene);
+  Reopen();
+  Tap("HomeButton");
+  AwaitScene(kTitleScene);
+}
+
+}  // namespace
+}  // namespace zorva
