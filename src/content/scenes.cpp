@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/level/level_scene.h"
+#include "content/level_select/level_select_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "platform/scene.h"
 #include "screens/scene_names.h"
@@ -11,6 +12,7 @@ void RegisterScenes() {
   Scenes::Register({std::string(kFirstScene), FirstScene});
   Scenes::Register({std::string(kTitleScene), TitleScene});
   Scenes::Register({std::string(kLoadingScene), LoadingScene});
+  Scenes::Register({std::string(kLevelSelectScene), LevelSelectScene});
   Scenes::Register({std::string(kLevelScene), LevelScene});
 }
 

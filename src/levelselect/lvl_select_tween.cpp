@@ -63,8 +63,8 @@ void LvlSelectTween::MoveTo(SceneObject& target, Vec3 position, TweenArgs args) 
 
 void LvlSelectTween::MoveTo(SceneObject& target, PathArgs path, TweenArgs args) {
   if (path.path.empty()) return;
-  auto step = [&target, path = std::move(path), ease = args.ease.value_or(Defaults::easeType), time = args.time,
-               isLocal = args.isLocal](float fraction) {
+  auto step = [&target, path = std::move(path), ease = args.ease.value_or(Defaults::easeType),
+               time = args.time, isLocal = args.isLocal](float fraction) {
     if (const auto share = PathShare(path, ease, time, fraction)) PlaceOnPath(target, path, *share, isLocal);
   };
   args.ease = Ease::Linear;

@@ -9,6 +9,7 @@
 #include "screens/buttons/generic_button.h"
 #include "screens/menu_sounds.h"
 #include "screens/menus/screen_ui_manager.h"
+#include "screens/menus/ui_events.h"
 
 namespace zorva {
 namespace {
@@ -47,7 +48,9 @@ void ZORVALevelSelectSceneController::OnStart() {
 }
 
 void ZORVALevelSelectSceneController::OnFrame() {
-  if (Input::KeyDown(Key::Escape) && screenUIManager) screenUIManager->LoadTitleScene();
+  if (!Input::KeyDown(Key::Escape)) return;
+  if (UIEvents::instance && UIEvents::instance->DismissPrompt()) return;
+  if (screenUIManager) screenUIManager->LoadTitleScene();
 }
 
 void ZORVALevelSelectSceneController::ShowStages(bool shown) {

@@ -5,7 +5,8 @@
 
 namespace zorva {
 
-/// The grid of the chosen stage's levels. It opens on the page of the level played last, and marks that level.
+/// The grid of the chosen stage's levels. It opens on the page of the level played last, and marks that
+/// level.
 class ZORVASnapScrollRect : public SnapScrollRect {
  public:
   /// The marker, which moves onto a level's button.

@@ -3,19 +3,27 @@
 #include <cmath>
 
 #include "platform/animator.h"
+#include "platform/clock.h"
+#include "platform/device.h"
 #include "support/scene_test.h"
 
 namespace zorva::theme {
 namespace {
 
 float Luminance(Color color) {
-  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const auto linear = [](float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  };
   return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
 TEST(ThemeColors, TextStandsOutFromEverySurfaceItIsUsedOn) {
-  for (const auto& [dark, light] : {std::pair{kInk, kPaper}, {kInk, kMist}, {kInk, kGold}, {kSlate, kPaper},
-                                    {kSlate, kMist}, {kTeal, kPaper}}) {
+  for (const auto& [dark, light] : {std::pair{kInk, kPaper},
+                                    {kInk, kMist},
+                                    {kInk, kGold},
+                                    {kSlate, kPaper},
+                                    {kSlate, kMist},
+                                    {kTeal, kPaper}}) {
     EXPECT_GE((Luminance(light) + 0.05f) / (Luminance(dark) + 0.05f), 4.5f);
   }
 }

@@ -8,7 +8,8 @@ class LevelGridTest : public LevelSelectTest {
   /// How far the current page is from the middle of the window, in pixels.
   static float Misalignment() {
     const auto page = Grid().pageContainer->Children().at(size_t(Grid().CurrentPageIndex()));
-    return std::abs(page->GetComponent<RectTransform>()->ScreenRect().Center().x - float(Display::Width()) / 2);
+    return std::abs(page->GetComponent<RectTransform>()->ScreenRect().Center().x -
+                    float(Display::Width()) / 2);
   }
 
   /// Drags by a share of a page, leftwards when positive.
@@ -53,8 +54,13 @@ TEST_F(LevelGridTest, MakesButtonsOnlyNearTheCurrentPage) {
 
 TEST_F(LevelGridTest, ADragSnapsOnOrBackAndStartsNoLevel) {
   OpenStage();
-  for (const auto& [distance, frames, page] : {std::tuple{0.1f, 60, 0}, {0.4f, 60, 1}, {-0.1f, 60, 1},
-                                               {-0.4f, 60, 0}, {-0.6f, 60, 0}, {0.15f, 3, 1}, {0.7f, 6, 2}}) {
+  for (const auto& [distance, frames, page] : {std::tuple{0.1f, 60, 0},
+                                               {0.4f, 60, 1},
+                                               {-0.1f, 60, 1},
+                                               {-0.4f, 60, 0},
+                                               {-0.6f, 60, 0},
+                                               {0.15f, 3, 1},
+                                               {0.7f, 6, 2}}) {
     Swipe(distance, frames);
     EXPECT_EQ(Grid().CurrentPageIndex(), page) << distance;
     EXPECT_LT(Misalignment(), 0.5f);

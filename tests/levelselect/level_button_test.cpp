@@ -14,8 +14,8 @@ TEST_F(LevelTileTest, ShowsLocksRecordsAndNewLevels) {
 
   const auto marks = [](int number) {
     const ZorvLevelButton& tile = Tile(number);
-    return std::tuple(tile.lockIcon->IsActive(), tile.star->IsActive(), tile.unlockParticle->Object().IsActive(),
-                      tile.bestTimeTextUI->Object().IsActive());
+    return std::tuple(tile.lockIcon->IsActive(), tile.star->IsActive(),
+                      tile.unlockParticle->Object().IsActive(), tile.bestTimeTextUI->Object().IsActive());
   };
   EXPECT_EQ(marks(1), std::tuple(false, true, false, true));
   EXPECT_EQ(marks(2), std::tuple(false, false, true, true));
@@ -77,7 +77,9 @@ TEST_F(LevelTileTest, ALockedLevelWithoutADialogDoesNothing) {
 /// Level buttons of the older screens, worked by a key.
 class ColliderLevelButtonTest : public SceneTest {
  protected:
-  ColliderLevelButtonTest() { Scenes::Register({std::string(kLoadingScene), [] {}}); }
+  ColliderLevelButtonTest() {
+    Scenes::Register({std::string(kLoadingScene), [] {}});
+  }
 
   template <class T>
   T& Named(const char* name) {

@@ -10,8 +10,13 @@ TEST_F(LevelSelectTest, ContinueStartsOnlyALevelOfTheCatalogue) {
     const char* startedStage;  // Null when the button is to be hidden.
     int startedNumber;
   };
-  const Case cases[] = {{"STAGE1", 7, "STAGE1", 7}, {"STAGE1", 61, "STAGE2", 1}, {"STAGE3", 61}, {"STAGE1", 62},
-                        {"STAGE1", 0}, {"STAGE9", 1}, {"", -1}};
+  const Case cases[] = {{"STAGE1", 7, "STAGE1", 7},
+                        {"STAGE1", 61, "STAGE2", 1},
+                        {"STAGE3", 61},
+                        {"STAGE1", 62},
+                        {"STAGE1", 0},
+                        {"STAGE9", 1},
+                        {"", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} {}", c.stage, c.number));
     Records::SetLastPlayed(c.stage, c.number);
@@ -59,8 +64,11 @@ TEST_F(LevelSelectTest, CardsAndTheReviewPageAddUpTheWonLevels) {
   for (const char* text : {"3 / 60", "800", "01:30"}) EXPECT_TRUE(Shows(text)) << text;
 }
 
-TEST_F(LevelSelectTest, EscapeAndHomeLeadToTheTitle) {
+TEST_F(LevelSelectTest, EscapeClosesTheDialogAndThenLeadsToTheTitleAsHomeDoes) {
   OpenStage();
+  Tap("Level2");
+  driver->Press(Key::Escape);
+  AwaitGrid();
   driver->Press(Key::Escape);
   AwaitScene(kTitleScene);
   Reopen();

@@ -22,7 +22,8 @@ class LevelSelectTest : public GameTest {
     std::vector<Level>& levels = GameManager::instance->levels[stage];
     const std::string resource = levels.empty() ? "" : levels.front().resourceName;
     levels.clear();
-    for (int i = 0; i < count; ++i) levels.push_back({.resourceName = resource, .index = i, .category = stage});
+    for (int i = 0; i < count; ++i)
+      levels.push_back({.resourceName = resource, .index = i, .category = stage});
   }
 
   /// Loads the scene afresh, so that it sees what the test has stored.
@@ -37,9 +38,13 @@ class LevelSelectTest : public GameTest {
     AwaitGrid();
   }
 
-  void AwaitGrid() { ASSERT_TRUE(driver->WaitUntil([] { return bool(Driver::Reachable("BackButton")); })); }
+  void AwaitGrid() {
+    ASSERT_TRUE(driver->WaitUntil([] { return bool(Driver::Reachable("BackButton")); }));
+  }
 
-  static ZORVALevelSelectSceneController& Controller() { return *FindComponent<ZORVALevelSelectSceneController>(); }
+  static ZORVALevelSelectSceneController& Controller() {
+    return *FindComponent<ZORVALevelSelectSceneController>();
+  }
   static SnapScrollRect& Grid() { return *Controller().levelSelectContent; }
   static ZorvLevelButton& Tile(int number) {
     return *Grid().GetButtonForLevelNumber(number)->GetComponent<ZorvLevelButton>();

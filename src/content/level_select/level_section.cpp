@@ -14,7 +14,7 @@ constexpr int kSlideSpeed = 120;
 constexpr float kCoasting = 0.001f;
 
 LevelSelectPage& MakePage(SceneObject& object) {
-  object.Add<RectTransform>().Place(kLeft, Vec2(0), kGridSize);
+  object.Add<RectTransform>().Place(kLeft, Vec2(0), kGridSize).SetPivot(kMiddle);
   return object.Add<LevelSelectPage>();
 }
 
@@ -88,7 +88,8 @@ ZORVASnapScrollRect& Grid(SceneObject& parent, const Wiring& wiring) {
 
 void PageControls(SceneObject& parent, ZORVASnapScrollRect& grid) {
   auto& row = Row(parent, "PageControls");
-  grid.previousButton = IconButton(row, "PreviousPageButton", Icon::ChevronLeft, grid, &SnapScrollRect::PreviousPage);
+  grid.previousButton =
+      IconButton(row, "PreviousPageButton", Icon::ChevronLeft, grid, &SnapScrollRect::PreviousPage);
   auto& tray = Box(row, "Tray", {4 * kTouchSize + kSpaceM, kTouchSize - kSpaceS});
   Fill(tray, kInk.WithAlpha(0.6f));
   grid.indicatorContainer = Box(tray, "Dots", Vec2(kTouchSize));
@@ -110,9 +111,11 @@ SceneObject& LevelSection(SceneObject& screen, const Wiring& wiring) {
 
   controller.levelSelectScreenBackToStageSelectButton =
       Whole(Pin(IconButton(section, "BackButton", Icon::Back, controller,
-                     &ZORVALevelSelectSceneController::OnBackToStageSelectScreenButtonClicked), kTopLeft));
-  controller.levelSelectScreenHomeButton =
-      Whole(Pin(IconButton(section, "HomeButton", Icon::Home, wiring.navigation, &ScreenUIManager::LoadTitleScene), kTopLeft));
+                           &ZORVALevelSelectSceneController::OnBackToStageSelectScreenButtonClicked),
+                kTopLeft));
+  controller.levelSelectScreenHomeButton = Whole(
+      Pin(IconButton(section, "HomeButton", Icon::Home, wiring.navigation, &ScreenUIManager::LoadTitleScene),
+          kTopLeft));
   return section;
 }
 

@@ -37,12 +37,14 @@ void StageCard(SceneObject& parent, const CategoryInfo& stage, const Wiring& wir
 
   auto& summary = card.Add<StageSummary>();
   summary.categoryName = stage.name;
-  summary.completedMark = Whole(Pin(Badge(horizon.Object(), Icon::Crown, "Complete", kTextSmall), kTopRight, Vec2(kSpaceS)));
+  summary.completedMark =
+      Whole(Pin(Badge(horizon.Object(), Icon::Crown, "Complete", kTextSmall), kTopRight, Vec2(kSpaceS)));
 
   auto& footer = Pin(Box(card, "Footer", {kCardSize.x - 2 * kRadius, 96}), kBottom, Vec2(kSpaceM));
   Pin(LeftAligned(Body(footer, stage.description)), kTopLeft, Vec2(0));
   summary.levelsWonText = Pin(Label(footer, Icon::Star, "", kSlate, kTextSmall), kTopRight, {0, kSpaceS / 2});
-  summary.progressFill = Sized(Pin(ProgressBar(footer, "Progress"), kBottom, Vec2(0)), {InnerWidth(footer), kSpaceS});
+  summary.progressFill =
+      Sized(Pin(ProgressBar(footer, "Progress"), kBottom, Vec2(0)), {InnerWidth(footer), kSpaceS});
 }
 
 }  // namespace
@@ -58,7 +60,8 @@ SceneObject& StageSection(SceneObject& screen, const Wiring& wiring) {
   resume.focusPriority = 2;
   wiring.controller.continueFromLastButton = resume.Object();
 
-  Pin(IconButton(section, "HomeButton", Icon::Home, wiring.navigation, &ScreenUIManager::LoadTitleScene), kTopLeft);
+  Pin(IconButton(section, "HomeButton", Icon::Home, wiring.navigation, &ScreenUIManager::LoadTitleScene),
+      kTopLeft);
   return section;
 }
 

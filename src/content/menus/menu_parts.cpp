@@ -10,7 +10,8 @@ namespace {
 
 using namespace theme;
 
-constexpr int kDialogsOrder = 10;
+/// Above the level grid's current dot, which lifts itself out of its canvas.
+constexpr int kDialogsOrder = 600;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
 constexpr Vec2 kLogoSize{900, 300};

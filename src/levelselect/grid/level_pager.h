@@ -36,7 +36,8 @@ class LevelPager : public Component {
   void HandlePointerRelease();
 };
 
-/// Chooses its dot's page as soon as a finger is on it, so that sliding along the row leafs through the pages.
+/// Chooses its dot's page as soon as a finger is on it, so that sliding along the row leafs through the
+/// pages.
 class LevelPagerHotspot : public Component, public PointerHandler {
  public:
   Ref<LevelPager> levelPagerScript;

@@ -12,7 +12,8 @@ constexpr float kWheelPause = 0.3f;
 Ref<Selectable> ButtonNear(const SnapScrollRect& grid, int levelNumber) {
   const int firstOnPage = grid.CurrentPageIndex() * grid.LevelsPerPage() + 1;
   for (; levelNumber >= firstOnPage; --levelNumber) {
-    if (const auto button = grid.GetButtonForLevelNumber(levelNumber)) return button->GetComponent<Selectable>();
+    if (const auto button = grid.GetButtonForLevelNumber(levelNumber))
+      return button->GetComponent<Selectable>();
   }
   return nullptr;
 }

@@ -33,7 +33,8 @@ class SnapScrollRect : public Component, public PointerHandler, private ScreenSi
   ScaleItem scaleItem;
 
   // Each of these may be left out. An icon shows while its button can act.
-  Ref<Button> nextButton, previousButton, rewindButton, ffwdButton, jumpToFirstPageButton, jumpToLastPageButton;
+  Ref<Button> nextButton, previousButton, rewindButton, ffwdButton, jumpToFirstPageButton,
+      jumpToLastPageButton;
   Ref<SceneObject> nextButtonSubIcon, previousButtonSubIcon, rewindButtonSubIcon, ffwdButtonSubIcon,
       jumpToFirstPageButtonSubIcon, jumpToLastPageButtonSubIcon;
   Ref<Text> tabName;

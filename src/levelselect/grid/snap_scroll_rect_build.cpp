@@ -139,8 +139,8 @@ void SnapScrollRect::InitPagers() {
   stepSize = numberOfPages > 1 ? 1 / float(numberOfPages - 1) : 0;
   points.resize(size_t(numberOfPages));
   for (size_t i = 0; i < points.size(); ++i) points[i] = float(i) * stepSize;
-  indicatorContainer->GetComponent<RectTransform>()->SetWidth(numberOfPages < kManyPages ? kDotRowWidth
-                                                                                         : kDotRowWidthForMany);
+  indicatorContainer->GetComponent<RectTransform>()->SetWidth(
+      numberOfPages < kManyPages ? kDotRowWidth : kDotRowWidthForMany);
 }
 
 Routine SnapScrollRect::AdjustPositions() {
