@@ -12,7 +12,8 @@ class LevelJourney : public TowerTest {
       auto pieces = LevelPlayer::Pieces();
       std::erase_if(pieces, [](const auto& piece) { return !Driver::TapPoint(piece->Object()); });
       ASSERT_FALSE(pieces.empty());
-      Player().Tap(*std::ranges::max(pieces, {}, [&](const auto& piece) { return rank(piece->Object().Position()); }));
+      Player().Tap(
+          *std::ranges::max(pieces, {}, [&](const auto& piece) { return rank(piece->Object().Position()); }));
       Player().Settle();
     }
   }
@@ -41,9 +42,9 @@ TEST_F(LevelJourney, AFirstWinWritesEveryRecordOpensTheNextLevelAndOutlastsARest
 
   Start();
   const std::pair<const char*, int> records[] = {
-      {"score_STAGE1L1", score},       {"numOfWins_STAGE1L1", 1},     {"numOfTotalWins_STAGE1", 1},
-      {"isUnlocked_STAGE1L2", 1},      {"isNewlyUnlocked_STAGE1L2", 1}, {"lastLevelPlayed_STAGE1", 2},
-      {"lastPlayedLevelNumber", 2},    {"hasSeenTutorial", 1}};
+      {"score_STAGE1L1", score},    {"numOfWins_STAGE1L1", 1},       {"numOfTotalWins_STAGE1", 1},
+      {"isUnlocked_STAGE1L2", 1},   {"isNewlyUnlocked_STAGE1L2", 1}, {"lastLevelPlayed_STAGE1", 2},
+      {"lastPlayedLevelNumber", 2}, {"hasSeenTutorial", 1}};
   for (const auto& [key, value] : records) EXPECT_EQ(Store::GetInt(key), value) << key;
   EXPECT_GT(Store::GetFloat("bestTime_STAGE1L1"), 1);
   EXPECT_EQ(Store::GetString("lastPlayedCategoryName"), "STAGE1");
@@ -92,23 +93,28 @@ TEST_F(LevelJourney, APauseStopsTheClockTheFallAndTheTaps) {
 
 TEST_F(LevelJourney, AnEndlessRunGrowsEndsWithItsBestStoredAndBeginsAgain) {
   PlayEndless();
-  // Down the middle while that lasts, and at last undercutting one side.
-  PlayOut([](Vec3 position) {
-    const bool hasGrown = Builder().numOfBlockGroupSpawned > 9;
-    return position.y + (hasGrown ? 3 * position.x : -std::abs(position.x));
-  });
-  ASSERT_EQ(LevelPlayer::Result(), Outcome::Lost);
-  EXPECT_GT(Builder().numOfBlockGroupSpawned, 8);
-  const int score = Score();
+  int best = 0;
+  bool hasGrown = false;
+  // The blocks come at random, so a run may end before the tower has had to grow.
+  for (int run = 0; run < 10 && !hasGrown; ++run) {
+    // Down the middle at first, and then undercutting one side.
+    PlayOut([&](Vec3 position) {
+      hasGrown = Builder().numOfBlockGroupSpawned > 9;
+      return position.y + (hasGrown ? 9 * position.x : -std::abs(position.x));
+    });
+    ASSERT_EQ(LevelPlayer::Result(), Outcome::Lost);
+    best = std::max(best, Score());
 
-  Tap("RetryButton");
-  AwaitScene("LoadingScene");
-  AwaitScene("LevelScene");
-  AwaitRebuild();
-  EXPECT_EQ(Builder().numOfBlockGroupSpawned, 8);
-  EXPECT_EQ(Hud().infiniteModeHighScoreTextField->text, std::to_string(score));
+    Tap("RetryButton");
+    AwaitScene("LoadingScene");
+    AwaitScene("LevelScene");
+    AwaitRebuild();
+    EXPECT_EQ(Builder().numOfBlockGroupSpawned, 8);
+    EXPECT_EQ(Hud().infiniteModeHighScoreTextField->text, std::to_string(best));
+  }
+  EXPECT_TRUE(hasGrown);
   Start();
-  EXPECT_EQ(Store::GetInt("score_infiniteL0"), score);
+  EXPECT_EQ(Store::GetInt("score_infiniteL0"), best);
   EXPECT_FALSE(Store::HasKey("lastPlayedCategoryName"));
 }
 

@@ -11,8 +11,9 @@ LevelData TowerTest::Drawn(std::string_view text) {
 
 void TowerTest::Play(LevelData level, int number) {
   if (!game) Start();
-  Player().Start(
-      {.index = number - 1, .category = "STAGE1", .levelData = std::make_shared<LevelData>(std::move(level))});
+  Player().Start({.index = number - 1,
+                  .category = "STAGE1",
+                  .levelData = std::make_shared<LevelData>(std::move(level))});
 }
 
 void TowerTest::PlayEndless() {
@@ -29,7 +30,8 @@ PieceScript& TowerTest::Piece(char letter) {
 
 void TowerTest::Take(std::string_view letters) {
   for (const char letter : letters) {
-    if (!Player().Tap(Piece(letter))) throw std::runtime_error(fmt::format("no tap reaches piece {}", letter));
+    if (!Player().Tap(Piece(letter)))
+      throw std::runtime_error(fmt::format("no tap reaches piece {}", letter));
     Player().Settle();
   }
 }

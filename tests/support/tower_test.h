@@ -13,7 +13,8 @@ class TowerTest : public GameTest {
   using Outcome = LevelPlayer::Outcome;
 
   /// Four planks in two blocks, A to D from the top; taken in that order, they win for 48 points.
-  static constexpr std::string_view kPlanks = "AAAAAA\nAAAAAA\nBBBBBB\nBBBBBB\n\nCCCCCC\nCCCCCC\nDDDDDD\nDDDDDD";
+  static constexpr std::string_view kPlanks =
+      "AAAAAA\nAAAAAA\nBBBBBB\nBBBBBB\n\nCCCCCC\nCCCCCC\nDDDDDD\nDDDDDD";
   /// Without B, the plank A tips the player piece over the side.
   static constexpr std::string_view kSeesaw =
       "AAAAAA\nC....B\nC....B\nC....B\nC....B\n\nDDDDDD\nDDDDDD\nDDDDDD\nDDDDDD";

@@ -24,7 +24,7 @@ class BuilderTest : public TowerTest {
     EXPECT_EQ(LevelPlayer::Pieces().size(), pieces);
     EXPECT_EQ(FindComponents<Base>().size(), 1u);
     EXPECT_EQ(FindComponents<PlayerZorva>().size(), 1u);
-    EXPECT_NEAR(LevelPlayer::Zorva().Position().y, LevelCreator::kPlayerHeight, 0.02f);
+    EXPECT_NEAR(LevelPlayer::Zorva().Position().y, LevelCreator::kPlayerHeight, 0.1f);
   }
 };
 

@@ -43,7 +43,8 @@ TEST(LevelFile, CellsOfOneLetterAreOnePieceOnlyWhereTheirSidesTouch) {
   const BlockLayout block = ParseLevel("palette: #ffffff\n.A.A\nAAB.\n..AB", "a.level").blocks.at(0);
 
   std::string pieces;
-  for (const PieceShape& piece : block.pieces) pieces += fmt::format("{}{} ", piece.letter, piece.cells.size());
+  for (const PieceShape& piece : block.pieces)
+    pieces += fmt::format("{}{} ", piece.letter, piece.cells.size());
   EXPECT_EQ(pieces, "A3 A1 B1 A1 B1 ");
   EXPECT_THAT(block.pieces[0].cells, ElementsAre(Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)));
   EXPECT_EQ(block.CenterOf(block.pieces[0]), Vec2(-kCellSize, -kCellSize));

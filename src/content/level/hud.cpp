@@ -1,10 +1,10 @@
 #include "content/level/hud.h"
 
+#include "content/menus/menu_parts.h"
 #include "content/sounds.h"
 #include "content/theme.h"
 #include "foundation/game_manager.h"
 #include "platform/tween.h"
-#include "screens/screen_controller.h"
 
 namespace zorva::content {
 namespace {
@@ -15,6 +15,8 @@ using namespace theme;
 constexpr float kBadgeStep = 110;
 /// How far above the page's middle words clear the player piece.
 constexpr float kAbovePlayer = 450;
+/// Narrow, so that the pause button clears the widest tower on the tallest phone.
+constexpr Vec2 kRightMargin{24, kSpaceM};
 
 /// Says how the level has ended, as soon as it is switched on.
 class Verdict : public Component {
@@ -40,10 +42,10 @@ Text& Readout(Text& badge, std::string name, int place) {
 Slider& DistanceBar(SceneObject& bar) {
   constexpr float kLength = 440, kWidth = 20, kMarker = 68;
   auto& gauge = Pin(Box(bar, "Distance", {kButtonHeight, kLength}), kTopRight,
-                    {kSpaceM, kSpaceM + kButtonHeight + kSpaceXL});
+                    kRightMargin + Vec2(0, kButtonHeight + kSpaceXL));
   auto& track = Box(gauge, "DistanceSlider", {kLength, kWidth});
   track.SetLocalRotation(TurnAboutZ(-90));
-  Fill(track, kInk.WithAlpha(0.55f), kWidth / 2);
+  Fill(track, kPaper.WithAlpha(0.6f), kWidth / 2);
   auto& slider = track.Add<Slider>();
   slider.interactable = slider.focusable = false;
   slider.fill = RectOf(Fill(Layer(track, "Fill"), kGold, kWidth / 2).Object());
@@ -72,7 +74,7 @@ void Bars(SceneObject& screen, LevelGuiManager& hud) {
   hud.infiniteModeHighScoreTextField = Readout(Badge(endless, Icon::Crown, "", kTextSmall), "BestScore", 1);
 
   auto& pause = IconButton(screen, "PauseButton", Icon::Pause, hud, &LevelGuiManager::PauseBtn);
-  hud.optionsButton = Pin(Silent(pause), kTopRight).Object();
+  hud.optionsButton = Pin(Silent(pause), kTopRight, kRightMargin).Object();
 }
 
 void TutorialHint(SceneObject& screen, LevelGuiManager& hud) {
@@ -141,7 +143,7 @@ void Hud() {
   hud.gameLostSound = sounds::GameLost();
   hud.altGameLostSound = sounds::GameLost(SoundSet::Soft);
   hud.rewardEarnedSound = sounds::Reward();
-  SceneObject::Create("ScreenController").Add<ScreenController>();
+  AddScreenController<ScreenController>();
 
   auto& screen = Screen("Hud");
   // Like the tower, the HUD keeps its size against the screen's height.
