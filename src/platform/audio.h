@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class AudioClip {
   struct Data;
 
  private:
+  friend class AudioSystem;
+
   std::shared_ptr<Data> data_;
 };
 
@@ -66,11 +69,14 @@ class AudioSource : public Component, public AudioSettings {
   void OnActivated() override;
   void OnDeactivated() override { Stop(); }
 
-  void Advance(double seconds);
+  /// False once the clip has played to its end.
+  bool Advance(double seconds);
 
   State state_ = State::Stopped;
   AudioClip started_;
   double position_ = 0;
+  /// Tells the mixer one unbroken stretch of playing from the next.
+  uint64_t take_ = 0;
 };
 
 class AudioListener {

@@ -32,6 +32,7 @@ App::App(AppConfig config) {
   Settings::Load(Resources::Require(Settings::kDefaultsFile));
   if (config.settingsFile) Settings::Load(*config.settingsFile);
   Store::Open(config.dataFolder / Store::kFileName);
+  if (!config.virtualClock) AudioSystem::OpenDevice();
   RunState<AppConfig>() = std::move(config);
 }
 
@@ -109,6 +110,8 @@ void App::CoveredFrame(double realSeconds) {
 void App::FinishFrame() {
   World::Current().FinishFrame();
   Store::Commit();
+  // Before the scene changes, so that the click that asked for it is not kept waiting.
+  paused_ ? AudioSystem::Suspend() : AudioSystem::Mix();
   if (!paused_) SceneLoader::Current().FinishFrame();
 }
 
@@ -124,6 +127,7 @@ void App::SetFocused(bool focused) {
 void App::ReportPause() {
   const bool paused = inBackground_ || Device::IsCovered();
   if (std::exchange(paused_, paused) == paused) return;
+  if (paused) AudioSystem::Suspend();
   if (focused_) World::Current().TellAppFocusChanged(!paused);
   World::Current().TellAppPaused(paused);
 }

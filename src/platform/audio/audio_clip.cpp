@@ -63,7 +63,7 @@ const std::string& AudioClip::Name() const {
 
 float AudioClip::Length() const { return data_ ? float(data_->Format().Seconds()) : 0; }
 
-void UnloadUnusedClips() {
+void ForgetUnusedClips() {
   std::erase_if(RunState<ClipCache>().byName,
                 [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -42,14 +42,12 @@ struct AudioClip::Data {
   std::string name;
   std::filesystem::path file;
   std::optional<SoundFormat> format;
-  /// The mixer's decoded copy, once a short clip has been heard.
-  std::shared_ptr<class SoundBuffer> decoded;
 
   /// A damaged file gives one warning, and a clip of no length.
   const SoundFormat& Format();
 };
 
-/// Forgets the clips that nobody holds any more.
-void UnloadUnusedClips();
+/// Drops from the cache the clips that nobody else holds.
+void ForgetUnusedClips();
 
 }  // namespace zorva

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/audio/clip_data.h"
+#include "platform/audio/audio_system.h"
 #include "platform/error.h"
 #include "platform/graphics/sprite.h"
 #include "platform/per_run.h"
@@ -93,6 +94,7 @@ fs::path Resources::Locate() {
 }
 
 void Resources::UnloadUnused() {
+  AudioSystem::UnloadUnused();
   Texture::UnloadUnused();
   UnloadUnusedClips();
 }
