@@ -26,7 +26,8 @@ std::string ToneFile(int seconds) {
   const int frames = seconds * kRate;
   file += "RIFF", put(36 + 2 * frames, 4), file += "WAVEfmt ", put(16, 4), put(1, 2), put(1, 2);
   put(kRate, 4), put(2 * kRate, 4), put(2, 2), put(16, 2), file += "data", put(2 * frames, 4);
-  for (int i = 0; i < frames; ++i) put(int(16000 * std::sin(2 * std::numbers::pi * kToneHertz * i / kRate)), 2);
+  for (int i = 0; i < frames; ++i)
+    put(int(16000 * std::sin(2 * std::numbers::pi * kToneHertz * i / kRate)), 2);
   return file;
 }
 
@@ -43,7 +44,8 @@ struct Heard {
   /// The largest step between two samples, which a gap or a jump in the sine would show in.
   float Roughness() const {
     float largest = 0;
-    for (size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    for (size_t i = 1; i < samples.size(); ++i)
+      largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
     return largest / Peak();
   }
 };

@@ -137,7 +137,8 @@ Stereo Reverb(const Signal& dry, double seconds) {
   std::vector<Delay> lines(kLengths.begin(), kLengths.end());
   std::vector<LowPass> damping(kLines, LowPass(kDampingHertz));
   std::array<float, kLines> loss;
-  for (size_t n = 0; n < kLines; ++n) loss[n] = float(std::exp(-kDecaysToSilence * TimeOf(kLengths[n]) / seconds));
+  for (size_t n = 0; n < kLines; ++n)
+    loss[n] = float(std::exp(-kDecaysToSilence * TimeOf(kLengths[n]) / seconds));
 
   Stereo wet{Signal(input.size()), Signal(input.size())};
   for (size_t i = 0; i < input.size(); ++i) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace zorva::synth {
+
+using std::size_t;
 
 inline constexpr int kSampleRate = 44100;
 

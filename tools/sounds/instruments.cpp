@@ -52,7 +52,8 @@ Signal Woodblock(double hertz, double) {
 }
 
 Signal Bell(double hertz, double) {
-  return Struck(hertz, 0.002, {{1, 1, 0.6}, {2, 0.2, 0.35}, {3, 0.05, 0.2}, {4.02, 0.08, 0.1}, {6.8, 0.02, 0.03}});
+  return Struck(hertz, 0.002,
+                {{1, 1, 0.6}, {2, 0.2, 0.35}, {3, 0.05, 0.2}, {4.02, 0.08, 0.1}, {6.8, 0.02, 0.03}});
 }
 
 Signal Kalimba(double hertz, double) {
@@ -60,8 +61,9 @@ Signal Kalimba(double hertz, double) {
 }
 
 Signal Harp(double hertz, double) {
-  return Struck(hertz, 0.004,
-                {{1, 1, 0.5}, {2, 0.45, 0.33}, {3, 0.2, 0.2}, {4, 0.09, 0.14}, {5, 0.05, 0.09}, {7, 0.015, 0.05}});
+  return Struck(
+      hertz, 0.004,
+      {{1, 1, 0.5}, {2, 0.45, 0.33}, {3, 0.2, 0.2}, {4, 0.09, 0.14}, {5, 0.05, 0.09}, {7, 0.015, 0.05}});
 }
 
 Signal Keys(double hertz, double held) {
@@ -86,7 +88,9 @@ Signal Flute(double hertz, double held) {
   return Faded(Damped(Draw(held + kRelease / 2, wave), 2.2), 0.05, kRelease);
 }
 
-Signal Drop(double hertz, double) { return Faded(Sweep(hertz * 0.55, hertz, 0.014, 0.045), 0.005, kShortestFade); }
+Signal Drop(double hertz, double) {
+  return Faded(Sweep(hertz * 0.55, hertz, 0.014, 0.045), 0.005, kShortestFade);
+}
 
 Signal Pad(double hertz, double held) {
   constexpr double kAttack = 0.45;
@@ -94,7 +98,8 @@ Signal Pad(double hertz, double held) {
   Signal sound;
   // Uneven, so that the three voices never cancel each other.
   for (const auto& [detune, gain] : {std::pair{1.0, 1.0}, {0.9972, 0.35}, {1.0037, 0.3}}) {
-    Add(sound, Partials(hertz * detune, held + kRelease / 2, {{1, 1, 12}, {2, 0.28, 8}, {3, 0.1, 6}, {4, 0.03, 4}}),
+    Add(sound,
+        Partials(hertz * detune, held + kRelease / 2, {{1, 1, 12}, {2, 0.28, 8}, {3, 0.1, 6}, {4, 0.03, 4}}),
         0, gain);
   }
   return Faded(std::move(sound), kAttack, kRelease);
@@ -103,8 +108,9 @@ Signal Pad(double hertz, double held) {
 Signal Bass(double hertz, double held) {
   constexpr double kRelease = 0.12;
   // Small speakers carry the note by its overtones.
-  return Faded(Partials(hertz, held + kRelease / 2, {{1, 1, 0.7}, {2, 0.5, 0.45}, {3, 0.2, 0.25}, {4, 0.07, 0.12}}),
-               0.012, kRelease);
+  return Faded(
+      Partials(hertz, held + kRelease / 2, {{1, 1, 0.7}, {2, 0.5, 0.45}, {3, 0.2, 0.25}, {4, 0.07, 0.12}}),
+      0.012, kRelease);
 }
 
 Signal Shaker(double hertz, double) {

@@ -30,7 +30,9 @@ void WriteOgg(const std::filesystem::path& path, std::span<const Signal> channel
   if (peak > kHighestPeak) throw std::runtime_error(fmt::format("{} peaks at {:.2f}", path.string(), peak));
 
   std::filesystem::create_directories(path.parent_path());
-  SF_INFO info{.samplerate = kSampleRate, .channels = int(channels.size()), .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+  SF_INFO info{.samplerate = kSampleRate,
+               .channels = int(channels.size()),
+               .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
   const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_WRITE, &info), sf_close);
   if (!file) throw std::runtime_error(fmt::format("can't write {}: {}", path.string(), sf_strerror(nullptr)));
   sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);

@@ -11,8 +11,9 @@
 namespace zorva::synth {
 namespace {
 
-constexpr double kLoudness = 0.125;
+constexpr double kLoudness = 0.12;
 constexpr double kHallSeconds = 2.4;
+constexpr double kHallGain = 0.65;
 /// Between the notes of a chord, in seconds.
 constexpr double kStrum = 0.009;
 constexpr double kTimingSlack = 0.008;
@@ -20,10 +21,10 @@ constexpr double kTouchSlack = 0.15;
 
 /// The bass note and four upper notes. They lie close together, so that no voice has far to move.
 const std::map<std::string, std::string_view> kVoicings{
-    {"C", "C3 G3 C4 E4 G4"},   {"Cmaj7", "C3 G3 B3 E4 G4"}, {"C/E", "E3 G3 C4 E4 G4"},
-    {"Dm7", "D3 A3 C4 F4 A4"}, {"Em7", "E3 G3 B3 D4 G4"},   {"F", "F2 A3 C4 F4 A4"},
-    {"Fmaj7", "F2 A3 C4 E4 A4"}, {"G", "G2 G3 B3 D4 G4"},   {"Gsus", "G2 G3 C4 D4 G4"},
-    {"G/B", "B2 G3 B3 D4 G4"}, {"Am7", "A2 G3 C4 E4 A4"},
+    {"C", "C3 G3 C4 E4 G4"},     {"Cmaj7", "C3 G3 B3 E4 G4"}, {"C/E", "E3 G3 C4 E4 G4"},
+    {"Dm7", "D3 A3 C4 F4 A4"},   {"Em7", "E3 G3 B3 D4 G4"},   {"F", "F2 A3 C4 F4 A4"},
+    {"Fmaj7", "F2 A3 C4 E4 A4"}, {"G", "G2 G3 B3 D4 G4"},     {"Gsus", "G2 G3 C4 D4 G4"},
+    {"G/B", "B2 G3 B3 D4 G4"},   {"Am7", "A2 G3 C4 E4 A4"},
 };
 
 std::vector<Note> Accompany(const Tune& tune, std::string_view pattern) {
@@ -44,7 +45,9 @@ std::vector<Note> Accompany(const Tune& tune, std::string_view pattern) {
   return notes;
 }
 
-double TimeOfStep(const Tune& tune, int step) { return (step + step % 2 * tune.swing) * 30 / tune.beatsPerMinute; }
+double TimeOfStep(const Tune& tune, int step) {
+  return (step + step % 2 * tune.swing) * 30 / tune.beatsPerMinute;
+}
 
 /// Plays as a person would: leaning on the beats, and never twice quite the same.
 Signal Play(const Tune& tune, Instrument instrument, const std::vector<Note>& notes) {
@@ -102,7 +105,7 @@ Stereo Perform(const Tune& tune) {
 
   const Stereo hall = Reverb(toHall, kHallSeconds);
   for (size_t side = 0; side < mix.size(); ++side) {
-    Add(mix[side], hall[side]);
+    Add(mix[side], hall[side], 0, kHallGain);
     mix[side] = Folded(mix[side], Samples(seconds));
   }
   const double loudness = (Loudness(mix[0], seconds) + Loudness(mix[1], seconds)) / 2;

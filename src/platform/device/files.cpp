@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/audio/clip_data.h"
 #include "platform/audio/audio_system.h"
 #include "platform/error.h"
 #include "platform/graphics/sprite.h"
@@ -94,9 +93,8 @@ fs::path Resources::Locate() {
 }
 
 void Resources::UnloadUnused() {
-  AudioSystem::UnloadUnused();
   Texture::UnloadUnused();
-  UnloadUnusedClips();
+  AudioSystem::UnloadUnused();
 }
 
 }  // namespace zorva
