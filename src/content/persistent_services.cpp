@@ -1,3 +1,4 @@
+#include "content/art.h"
 #include "content/scenes.h"
 #include "content/sounds.h"
 #include "foundation/game_manager.h"
@@ -15,6 +16,7 @@ void GameState() {
       {.name = "STAGE2", .order = 1, .description = "Dusk", .levelNamesFile = "levels/STAGE2.txt"},
       {.name = "STAGE3", .order = 2, .description = "Night", .levelNamesFile = "levels/STAGE3.txt"},
   };
+  for (CategoryInfo& stage : game.categoryInfos) stage.icon = art::Backdrop(art::SkyOfStage(stage.order));
   game.piecePhysicMaterial = std::make_shared<PhysicsMaterial2D>(PhysicsMaterial2D{.friction = 0.5f});
   game.blockSpriteRendererMaterial = std::make_shared<Material>();
 }

@@ -22,9 +22,11 @@ TEST(Texts, OfTimes) {
 
 TEST(Texts, OfLargeNumbers) {
   const std::vector<std::tuple<int, std::string, std::string>> cases = {
-      {-123'456, "-123,456", "-123,456"}, {999, "999", "999"},          {9'999, "9,999", "9,999"},
-      {10'000, "10 K", "10K"},            {12'345, "12.3 K", "12K"},    {99'999, "100 K", "99K"},
-      {123'456, "123 K", "123K"},         {1'500'000, "1 M", "1,500K"}, {2'000'000'000, "2,000 M", "2,000M"}};
+      {-123'456, "-123,456", "-123,456"},  {999, "999", "999"},
+      {9'999, "9,999", "9,999"},           {10'000, "10 K", "10K"},
+      {12'345, "12.3 K", "12K"},           {99'999, "100 K", "99K"},
+      {123'456, "123 K", "123K"},          {1'500'000, "1 M", "1,500K"},
+      {2'000'000'000, "2,000 M", "2,000M"}};
   for (const auto& [number, formatted, kilo] : cases) {
     EXPECT_EQ(Util::FormatNumber(number, true), formatted);
     EXPECT_EQ(Util::KiloFormat(number), kilo);
@@ -36,7 +38,8 @@ TEST(Texts, OfNestedData) {
   const std::map<std::string, std::vector<bool>> data = {{"a", {true, false}}, {"b", {}}};
   EXPECT_EQ(Utilities::ConvertToJsonString(data), R"({"a":[True,False],"b":[]})");
   EXPECT_EQ(UIUtilities::ConvertToJsonString(data, true), R"({\"a\":[true,false],\"b\":[]})");
-  EXPECT_THAT(UIUtilities::ParseCSVFile("a;;b\nc", ';'), ElementsAre(ElementsAre("a", "", "b"), ElementsAre("c")));
+  EXPECT_THAT(UIUtilities::ParseCSVFile("a;;b\nc", ';'),
+              ElementsAre(ElementsAre("a", "", "b"), ElementsAre("c")));
   EXPECT_EQ(UIUtilities::CalculateMD5Hash("é"), UIUtilities::CalculateMD5Hash("?"));
 }
 
@@ -49,7 +52,8 @@ TEST(Lists, AreEqualInAnyOrderButNotInAnyNumber) {
 
 TEST_F(Helpers, FilesAreListedBreadthFirstAndFoundDepthFirst) {
   const std::filesystem::path root = dataFolder.Path() / "tree";
-  for (const char* file : {"a/deep/x.txt", "b/x.txt", "b/y.png", "z.txt"}) ASSERT_TRUE(WriteFile(root / file, ""));
+  for (const char* file : {"a/deep/x.txt", "b/x.txt", "b/y.png", "z.txt"})
+    ASSERT_TRUE(WriteFile(root / file, ""));
   std::filesystem::create_directory_symlink(root, root / "a/circle");
 
   EXPECT_THAT(UIUtilities::GetFilesRecursively(root, "*.txt"),

@@ -55,8 +55,8 @@ TEST_F(Records, OnlyBeatingAnEarlierResultIsARecord) {
 }
 
 TEST_F(Records, CountersAndCoinsStopAtTheirLimits) {
-  for (const char* key : {"numOfWins_AL1", "numOfLoses_AL1", "numOfTotalWins_A", "appOpen", "coins", "level1wins",
-                          "level1loses", "level1", "level2"}) {
+  for (const char* key : {"numOfWins_AL1", "numOfLoses_AL1", "numOfTotalWins_A", "appOpen", "coins",
+                          "level1wins", "level1loses", "level1", "level2"}) {
     Store::SetInt(key, kMaxInt);
   }
   const Stored before = Everything();
