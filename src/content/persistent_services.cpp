@@ -12,9 +12,9 @@ bool& servicesExist = PerRun(false);
 void GameState() {
   auto& game = SceneObject::Create("GameManager").Add<GameManager>();
   game.categoryInfos = {
-      {.name = "STAGE1", .order = 0, .description = "Morning", .levelNamesFile = "levels/STAGE1.txt"},
-      {.name = "STAGE2", .order = 1, .description = "Dusk", .levelNamesFile = "levels/STAGE2.txt"},
-      {.name = "STAGE3", .order = 2, .description = "Night", .levelNamesFile = "levels/STAGE3.txt"},
+      {.name = "STAGE1", .order = 0, .description = "Morning Hills", .levelNamesFile = "levels/STAGE1.txt"},
+      {.name = "STAGE2", .order = 1, .description = "Sunset Mesas", .levelNamesFile = "levels/STAGE2.txt"},
+      {.name = "STAGE3", .order = 2, .description = "Aurora Peaks", .levelNamesFile = "levels/STAGE3.txt"},
   };
   for (CategoryInfo& stage : game.categoryInfos) stage.icon = art::Backdrop(art::SkyOfStage(stage.order));
   game.piecePhysicMaterial = std::make_shared<PhysicsMaterial2D>(PhysicsMaterial2D{.friction = 0.5f});

@@ -15,7 +15,7 @@ TEST_F(LevelTileTest, ShowsLocksRecordsAndNewLevels) {
   const auto marks = [](int number) {
     const ZorvLevelButton& tile = Tile(number);
     return std::tuple(tile.lockIcon->IsActive(), tile.star->IsActive(),
-                      tile.unlockParticle->Object().IsActive(), tile.bestTimeTextUI->Object().IsActive());
+                      tile.unlockParticle->Object().IsActive(), tile.bestTimeTextUI->Object().IsActiveSelf());
   };
   EXPECT_EQ(marks(1), std::tuple(false, true, false, true));
   EXPECT_EQ(marks(2), std::tuple(false, false, true, true));

@@ -96,6 +96,9 @@ void PageControls(SceneObject& parent, ZORVASnapScrollRect& grid) {
   grid.indicatorContainer->Add<StackLayout>().axis = Axis::Horizontal;
   grid.indicatorTemplate = {"Dot", Dot};
   grid.nextButton = IconButton(row, "NextPageButton", Icon::ChevronRight, grid, &SnapScrollRect::NextPage);
+  // An arrow that leads nowhere is not shown at all.
+  grid.previousButtonSubIcon = grid.previousButton->pressVisual;
+  grid.nextButtonSubIcon = grid.nextButton->pressVisual;
 }
 
 }  // namespace

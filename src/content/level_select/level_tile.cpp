@@ -11,34 +11,36 @@ constexpr Vec2 kNumberBox{kLevelTileSize.x - kSpaceM, 112};
 constexpr Vec2 kRecordsSize{kLevelTileSize.x - 24, 100};
 constexpr Vec2 kRecordBox{kRecordsSize.x - kSpaceM, 44};
 constexpr float kRecordsMargin = 12;
-constexpr float kCornerMarkSize = 72;
+constexpr float kIconSize = 64;
+constexpr Vec2 kTagSize{116, 52};
+constexpr Vec2 kPerch{-78, 76};
+constexpr float kPerchedSize = 88;
 
 Text& Number(SceneObject& tile, Color color) {
   return Named(Pin(Line(tile, "", kNumberBox, kTextLarge, color), kTop, Vec2(0)), "Number");
 }
 
-SceneObject& RecordsPlate(SceneObject& tile, std::string name, Color color) {
+SceneObject& Plate(SceneObject& tile, std::string name, Color color) {
   auto& plate = Pin(Box(tile, std::move(name), kRecordsSize), kBottom, Vec2(kRecordsMargin));
   Fill(plate, color, kRadius - kRecordsMargin);
   return plate;
 }
 
-/// Line 0 is the lower one.
-Text& Record(SceneObject& tile, std::string name, int line) {
-  const float height = kSpaceS + float(line) * kRecordBox.y;
-  return Named(Pin(Line(tile, "", kRecordBox, kTextSmall), kBottom, Vec2(height)), std::move(name));
+Text& Record(SceneObject& plate, std::string name, Vec2 edge, Color color) {
+  const Vec2 margin(kRecordsMargin / 2);
+  return Named(Pin(Line(plate, "", kRecordBox, kTextSmall, color), edge, margin), std::move(name));
 }
 
 SceneObject& Star(SceneObject& tile) {
-  Image& rim = Pin(Symbol(tile, Icon::Star, kCornerMarkSize, kInk), kTopRight, Vec2(-kSpaceS));
-  Symbol(rim.Object(), Icon::Star, kCornerMarkSize * 0.72f, kGold);
+  Image& rim = Pin(Symbol(tile, Icon::Star, kIconSize, kInk), kTopRight, Vec2(-kRecordsMargin));
+  Symbol(rim.Object(), Icon::Star, kIconSize * 0.72f, kGold);
   return Named(rim, "Star").Object();
 }
 
 SceneObject& Lock(SceneObject& tile) {
   auto& lock = Layer(tile, "Lock");
   Raise(lock, kSlate);
-  Pin(Symbol(lock, Icon::Lock, kCornerMarkSize, kMist), kBottom);
+  Pin(Symbol(lock, Icon::Lock, kIconSize, kMist), kBottom);
   return lock;
 }
 
@@ -55,9 +57,9 @@ ParticleSystem& Sparkles(SceneObject& object) {
 /// A burst of sparks, and a tag that stays after it.
 ParticleSystem& NewMark(SceneObject& tile) {
   auto& mark = Layer(tile, "NewMark");
-  auto& tag = Pin(Box(mark, "Tag", {116, 52}), kTopRight, Vec2(-kSpaceS));
-  Fill(tag, kTeal, 26);
-  Line(tag, "New", RectOf(tag).Size(), kTextSmall, kPaper);
+  auto& tag = Pin(Box(mark, "Tag", kTagSize), kTopRight, Vec2(-kSpaceS, -kTagSize.y / 2));
+  Fill(tag, kTeal, kTagSize.y / 2);
+  Line(tag, "New", kTagSize, kTextSmall, kPaper);
 
   ParticleSystem& burst = Sparkles(mark);
   burst.playOnActivate = false;
@@ -77,10 +79,11 @@ void BuildTile(SceneObject& object, PageTurner& turner) {
   level.clickColorTint = kGold;
   level.newlyUnlockedAudioClip = sounds::NewlyUnlocked();
 
-  RecordsPlate(object, "Plate", kMist);
-  level.completedImage = RecordsPlate(object, "Completed", kGold);
-  level.bestScoreTextUI = Record(object, "BestScore", 1);
-  level.bestTimeTextUI = Record(object, "BestTime", 0);
+  Symbol(Plate(object, "Invitation", kGold), Icon::Play, kIconSize);
+  // The records lie on the plate that covers the invitation once the level is won.
+  level.completedImage = Plate(object, "Completed", kMist);
+  level.bestScoreTextUI = Record(*level.completedImage, "BestScore", kTop, kInk);
+  level.bestTimeTextUI = Record(*level.completedImage, "BestTime", kBottom, kSlate);
   level.lockIcon = Lock(object);
   level.levelNoTextUI = Number(object, kInk);
   level.levelNoTextLockedUI = Number(object, kMist);
@@ -97,7 +100,7 @@ Template LevelTile(PageTurner& turner) {
 
 SceneObject& LastPlayedMarker(SceneObject& parent) {
   auto& marker = Hidden(Box(parent, "LastPlayedMarker", Vec2(0)));
-  Image& piece = Nudge(Picture(marker, "Piece", art::Player(), Vec2(92)), {-88, 66});
+  Image& piece = Nudge(Picture(marker, "Piece", art::Player(), Vec2(kPerchedSize)), kPerch);
   piece.Object().SetLocalRotation(TurnAboutZ(14));
 
   ParticleSystem& twinkle = Sparkles(piece.Object());

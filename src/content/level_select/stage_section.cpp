@@ -57,7 +57,7 @@ SceneObject& StageSection(SceneObject& screen, const Wiring& wiring) {
   for (const CategoryInfo& stage : GameManager::instance->CategoryInfos()) StageCard(choices, stage, wiring);
   Button& resume = PrimaryButton(choices, "ContinueButton", {Icon::Play, "Continue"}, wiring.controller,
                                  &ZORVALevelSelectSceneController::OnContinueFromLastButtonClicked);
-  resume.focusPriority = 2;
+  Wide(resume, kCardSize.x).focusPriority = 2;
   wiring.controller.continueFromLastButton = resume.Object();
 
   Pin(IconButton(section, "HomeButton", Icon::Home, wiring.navigation, &ScreenUIManager::LoadTitleScene),
