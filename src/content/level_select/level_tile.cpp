@@ -57,7 +57,7 @@ ParticleSystem& Sparkles(SceneObject& object) {
 /// A burst of sparks, and a tag that stays after it.
 ParticleSystem& NewMark(SceneObject& tile) {
   auto& mark = Layer(tile, "NewMark");
-  auto& tag = Pin(Box(mark, "Tag", kTagSize), kTopRight, Vec2(-kSpaceS, -kTagSize.y / 2));
+  auto& tag = Pin(Box(mark, "Tag", kTagSize), kTopRight, Vec2(-kSpaceS, -kSpaceM));
   Fill(tag, kTeal, kTagSize.y / 2);
   Line(tag, "New", kTagSize, kTextSmall, kPaper);
 
