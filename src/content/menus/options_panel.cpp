@@ -12,11 +12,11 @@ struct Credit {
 };
 
 constexpr Credit kCredits[] = {
-    {"Window and drawing", "SDL, SDL_image, SDL_ttf, FreeType, GLM, litehtml"},
+    {"Window and drawing", "SDL, SDL_image, SDL_ttf,\nFreeType, GLM, litehtml"},
     {"Physics", "Box2D, Bullet"},
     {"Sound", "OpenAL Soft, libsndfile"},
     {"Saving and the network",
-     "SQLite, SQLiteCpp, libcurl, cpp-httplib, JSON for Modern C++, pugixml, libmd"},
+     "SQLite, SQLiteCpp, libcurl, cpp-httplib,\nJSON for Modern C++, pugixml, libmd"},
     {"Odds and ends", "{fmt}, spdlog, CLI11"},
     {"Fonts", "Quicksand, WenQuanYi Micro Hei"},
 };

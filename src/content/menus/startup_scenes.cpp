@@ -7,8 +7,6 @@
 namespace zorva::content {
 namespace {
 
-constexpr float kFirstBarWidth = 440;
-
 /// The sky of the scene that comes next, so that none flashes up between two levels.
 art::Sky SkyAhead() {
   const auto game = GameManager::instance;
@@ -25,11 +23,8 @@ art::Sky SkyAhead() {
 void FirstScene() {
   PersistentServices();
   theme::Sky(theme::MainCamera(), art::Sky::Morning);
-  auto& screen = AddScreenController<FirstScreenController>();
-
-  auto& column = theme::Nudge(theme::Column(theme::Screen(), "Splash", theme::kSpaceL), {0, theme::kSpaceXL});
-  FloatingLogo(column);
-  screen.progressImage = theme::Wide(theme::ProgressBar(column, "ProgressBar", theme::kGold), kFirstBarWidth);
+  AddScreenController<FirstScreenController>();
+  theme::Nudge(FloatingLogo(theme::Screen()), {0, theme::kBannerHeight});
 }
 
 void LoadingScene() {

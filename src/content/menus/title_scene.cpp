@@ -10,18 +10,21 @@ namespace {
 using namespace theme;
 
 /// Of the height that a tall screen has to spare, the share that goes below the buttons.
-constexpr float kSpareBelow = 0.25f;
-constexpr float kTowerFoot = 850;
+constexpr float kSpareBelow = 0.2f;
+constexpr float kTowerFoot = 892;
 constexpr float kTowerCell = 80;
+constexpr float kButtonsSpacing = 36;
 constexpr float kButtonsWidth = 620;
-constexpr float kPlayHeight = 168;
+constexpr float kPlayHeight = 164;
+constexpr float kPlayCaptionScale = 1.35f;
 
 void Buttons(SceneObject& stage, ScreenUIManager& manager, TitleScreenController& screen) {
   auto& column =
-      Pin(Wide(Column(stage, "Buttons", kSpaceM + kSpaceS / 2), kButtonsWidth), kBottom, Vec2(kSpaceL));
-  Sized(PrimaryButton(column, "PlayButton", {Icon::Play, "Play"}, manager,
-                      &ScreenUIManager::OnPlayButtonClicked),
-        {kButtonsWidth, kPlayHeight});
+      Pin(Wide(Column(stage, "Buttons", kButtonsSpacing), kButtonsWidth), kBottom, Vec2(kSpaceL));
+  Button& play = PrimaryButton(column, "PlayButton", {Icon::Play, "Play"}, manager,
+                      &ScreenUIManager::OnPlayButtonClicked);
+  Sized(play, {kButtonsWidth, kPlayHeight});
+  ContentOf(play.Object()).FindChild("Label")->SetLocalScale(Vec3(kPlayCaptionScale));
   SecondaryButton(column, "InfiniteModeButton", {Icon::Infinity, "Endless"}, manager,
                   &ScreenUIManager::OnPlayInfiniteModeItemClicked);
 
@@ -38,7 +41,7 @@ void TitlePanel(const Menu& menu, TitleScreenController& screen) {
   auto& stage = Pin(Box(page, "Stage", size), {0.5f, kSpareBelow}, Vec2(0));
 
   Pin(AddTowerSketch(stage, sketches::Descent(), kTowerCell), kBottom, Vec2(kTowerFoot));
-  Pin(FloatingLogo(stage), kTop, Vec2(kSpaceL));
+  Pin(FloatingLogo(stage), kTop, Vec2(kSpaceM));
   Buttons(stage, menu.manager, screen);
 }
 

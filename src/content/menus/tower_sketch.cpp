@@ -1,19 +1,18 @@
 #include "content/menus/tower_sketch.h"
 
+#include "content/level/piece_shape.h"
 #include "platform/graphics/particle_system.h"
-#include "tower/level/block_layout.h"
 
 namespace zorva::content {
 namespace {
 
 using namespace theme;
 
+constexpr Color kPieceColors[] = {Color::Hex(0xffc857), Color::Hex(0x7c83f0), Color::Hex(0x3fb8c9),
+ Color::Hex(0xff9f5a), Color::Hex(0x5c8ee6)};
+
 // In cells.
 constexpr float kPlayerHalfHeight = art::kPlayerRadius * 0.866f / kCellSize;
-constexpr float kPieceGap = 0.03f;
-constexpr float kPieceRadius = 0.2f;
-constexpr float kRim = 0.06f;
-constexpr float kShine = 0.09f;
 constexpr float kHandSize = 1.9f;
 /// From the fingertip to the middle of the hand's picture.
 constexpr Vec2 kHandOffset{0.15f, -0.75f};
@@ -37,33 +36,44 @@ class SketchPlayer : public Component {
       SceneObject& base = AddSprite("Base", art::Base()).Object();
       RectOf(base).SetPivot(art::Base().pivot).SetAnchoredPosition({0, -art::kBaseSize.y / 2 * WorldUnit()});
     }
-    for (const auto& piece : sketch_.pieces) pieces_.push_back(AddPiece(piece));
+    const auto layout = BlockLayout::FromRows(sketch_.rows);
+    for (const PieceShape& shape : layout.pieces) AddPiece(layout, shape);
     player_ = AddSprite("Player", art::Player());
     burst_ = AddBurst("Burst", art::Disc(), 12, 1);
     confetti_ = AddBurst("Confetti", art::Confetti(), 36, 2);
-    confetti_->palette = {kGold, kPaper, Color::Hex(0xff4470), Color::Hex(0x7c83f0), Color::Hex(0x3fb8c9)};
+    confetti_->palette.assign(std::begin(kPieceColors), std::end(kPieceColors));
     confetti_->direction = {40, 140};
     if (sketch_.showsHand) AddHand();
   }
 
  private:
+  struct Piece {
+    Ref<Image> image;
+    Vec2 center;
+    std::optional<float> tapTime;
+  };
+
+  /// It opens with the tower building itself.
   void OnActivated() override {
-    time_ = 0;
+    time_ = RebuildStart() + kRebuildTime / 4;
+    isOpening_ = true;
     Pose();
   }
 
   void OnFrame() override {
     const float before = time_;
     time_ = Repeat(time_ + Time::Delta(), sketch_.seconds);
+    if (time_ < before) isOpening_ = false;
     const auto isDue = [&](std::optional<float> moment) { return moment > before && moment <= time_; };
-    for (const auto& piece : sketch_.pieces) {
-      if (isDue(piece.tapTime)) Fire(*burst_, piece.cells.Center(), piece.color);
+    for (const auto& piece : pieces_) {
+      if (isDue(piece.tapTime)) Fire(*burst_, piece.center, piece.image->color);
     }
     if (isDue(sketch_.winTime)) Fire(*confetti_, {0, kPlayerHalfHeight}, kWhite);
     Pose();
   }
 
   float WorldUnit() const { return cell_ / kCellSize; }
+  float Height() const { return float(sketch_.rows.size()); }
   float RebuildStart() const { return sketch_.seconds - kRebuildTime; }
 
   /// At the size that it has in play.
@@ -71,19 +81,12 @@ class SketchPlayer : public Component {
     return Picture(Object(), std::move(name), sprite, sprite.LocalRect().size * WorldUnit());
   }
 
-  SceneObject& AddPiece(const TowerSketch::Piece& piece) {
-    auto& rim = Box(Object(), "Piece", (piece.cells.size - kPieceGap) * cell_);
-    Nudge(rim, piece.cells.Center() * cell_);
-    Fill(rim, Shade(Shade(piece.color)), kPieceRadius * cell_);
-
-    const float radius = (kPieceRadius - kRim) * cell_;
-    auto& shine = Layer(rim, "Shine");
-    RectOf(shine).Stretch(Vec2(kRim * cell_));
-    Fill(shine, Lerp(piece.color, kWhite, 0.5f), radius);
-    auto& face = Layer(shine, "Face");
-    RectOf(face).SetOffsets(Vec2(0), {0, -kShine * cell_});
-    Fill(face, piece.color, radius);
-    return rim;
+  void AddPiece(const BlockLayout& layout, const PieceShape& shape) {
+    const Vec2 center = layout.CenterOf(shape) / kCellSize + Vec2(0, Height());
+    Image& image = Nudge(AddSprite("Piece", PieceSprite(shape, PieceLook::Shaded)), center * cell_);
+    image.color = kPieceColors[pieces_.size() % std::size(kPieceColors)];
+    const auto tap = std::ranges::find(sketch_.taps, shape.letter, &TowerSketch::Tap::letter);
+    pieces_.push_back({image, center, tap != sketch_.taps.end() ? std::optional(tap->time) : std::nullopt});
   }
 
   /// `reach` scales how far and for how long the particles fly.
@@ -116,22 +119,22 @@ class SketchPlayer : public Component {
   }
 
   void Pose() {
-    for (size_t i = 0; i < pieces_.size(); ++i) pieces_[i]->SetLocalScale(Vec3(SizeOf(sketch_.pieces[i])));
+    for (const Piece& piece : pieces_) piece.image->Object().SetLocalScale(Vec3(SizeOf(piece)));
     PosePlayer();
     if (hand_) PoseHand();
   }
 
   /// A tapped piece shrinks away, and grows back before the sketch starts again.
-  float SizeOf(const TowerSketch::Piece& piece) const {
-    if (!piece.tapTime) return 1;
+  float SizeOf(const Piece& piece) const {
+    if (!piece.tapTime && !isOpening_) return 1;
     if (time_ < RebuildStart()) return 1 - Share(time_, *piece.tapTime, kPopTime);
-    const float height = piece.cells.min.y / sketch_.playerStart.y;
+    const float height = piece.center.y / Height();
     const float third = kRebuildTime / 3;
     return Evaluate(Ease::OutBack, Share(time_, RebuildStart() + third * (0.5f + height), third));
   }
 
   void PosePlayer() {
-    Vec2 ground = sketch_.playerStart;
+    Vec2 ground{sketch_.playerX, Height()};
     float angle = 0;
     auto mood = art::Mood::Calm;
     const float rebuilt = Share(time_, RebuildStart(), kRebuildTime);
@@ -158,20 +161,21 @@ class SketchPlayer : public Component {
   /// The hand comes up to each piece that is tapped, and fades again.
   void PoseHand() {
     hand_->alpha = 0;
-    for (const auto& piece : sketch_.pieces) {
+    for (const auto& piece : pieces_) {
       if (!piece.tapTime || std::abs(time_ - *piece.tapTime) > kHandTime) continue;
       const float near = Evaluate(Ease::OutCubic, Share(time_, *piece.tapTime - kHandTime, kHandTime));
       hand_->alpha = near * (1 - Share(time_, *piece.tapTime, kHandTime / 2));
       RectOf(hand_->Object())
-          .SetAnchoredPosition((piece.cells.Center() + kHandApproach * (1 - near)) * cell_);
+          .SetAnchoredPosition((piece.center + kHandApproach * (1 - near)) * cell_);
     }
   }
 
   TowerSketch sketch_;
   float cell_;
   float time_ = 0;
+  bool isOpening_ = true;
   art::Mood mood_ = art::Mood::Calm;
-  std::vector<Ref<SceneObject>> pieces_;
+  std::vector<Piece> pieces_;
   Ref<Image> player_;
   Ref<ParticleSystem> burst_, confetti_;
   Ref<CanvasGroup> hand_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "content/theme.h"
@@ -11,11 +12,9 @@ namespace zorva::content {
 /// A few seconds of play, drawn rather than simulated and repeated for ever. Places are in cells, from the
 /// middle of the tower's foot.
 struct TowerSketch {
-  struct Piece {
-    Rect cells;
-    Color color;
-    /// When it is tapped away, if ever.
-    std::optional<float> tapTime;
+  struct Tap {
+    char letter;
+    float time;
   };
 
   /// A stretch of the player piece's way, from wherever the last one ended.
@@ -30,8 +29,11 @@ struct TowerSketch {
   };
 
   float seconds = 1;
-  std::vector<Piece> pieces;
-  Vec2 playerStart{0};
+  /// The tower, a letter for each piece as in a level file.
+  std::vector<std::string> rows;
+  std::vector<Tap> taps;
+  /// Where on the tower's top the player piece starts.
+  float playerX = 0;
   std::vector<Move> moves;
   /// When the player piece is seen to have won, if it does.
   std::optional<float> winTime;
