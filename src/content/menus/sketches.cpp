@@ -36,16 +36,17 @@ TowerSketch Tapping() {
 }
 
 TowerSketch FallingOff() {
-  return {.seconds = kLessonSeconds,
-          .rows = {"AABB",  //
-                   "CCCD",  //
-                   "CDDD"},
-          .taps = {{'B', 1.8f}},
-          .playerX = 0.2f,
-          .moves = {{.start = 1.85f, .seconds = 0.5f, .to = {1.3f, 2.1f}, .ease = Ease::InQuad, .angle = -65},
-                    {.start = 2.35f, .seconds = 0.4f, .to = {2.9f, 1.5f}, .ease = Ease::Linear, .angle = -150},
-                    {.start = 2.75f, .seconds = 0.55f, .to = {4.2f, -3}, .ease = Ease::InSine, .angle = -280}},
-          .showsHand = true};
+  return {
+      .seconds = kLessonSeconds,
+      .rows = {"AABB",  //
+               "CCCD",  //
+               "CDDD"},
+      .taps = {{'B', 1.8f}},
+      .playerX = 0.2f,
+      .moves = {{.start = 1.85f, .seconds = 0.5f, .to = {1.3f, 2.1f}, .ease = Ease::InQuad, .angle = -65},
+                {.start = 2.35f, .seconds = 0.4f, .to = {2.9f, 1.5f}, .ease = Ease::Linear, .angle = -150},
+                {.start = 2.75f, .seconds = 0.55f, .to = {4.2f, -3}, .ease = Ease::InSine, .angle = -280}},
+      .showsHand = true};
 }
 
 TowerSketch Landing() {

@@ -19,10 +19,9 @@ constexpr float kPlayHeight = 164;
 constexpr float kPlayCaptionScale = 1.35f;
 
 void Buttons(SceneObject& stage, ScreenUIManager& manager, TitleScreenController& screen) {
-  auto& column =
-      Pin(Wide(Column(stage, "Buttons", kButtonsSpacing), kButtonsWidth), kBottom, Vec2(kSpaceL));
+  auto& column = Pin(Wide(Column(stage, "Buttons", kButtonsSpacing), kButtonsWidth), kBottom, Vec2(kSpaceL));
   Button& play = PrimaryButton(column, "PlayButton", {Icon::Play, "Play"}, manager,
-                      &ScreenUIManager::OnPlayButtonClicked);
+                               &ScreenUIManager::OnPlayButtonClicked);
   Sized(play, {kButtonsWidth, kPlayHeight});
   ContentOf(play.Object()).FindChild("Label")->SetLocalScale(Vec3(kPlayCaptionScale));
   SecondaryButton(column, "InfiniteModeButton", {Icon::Infinity, "Endless"}, manager,

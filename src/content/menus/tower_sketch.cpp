@@ -9,7 +9,7 @@ namespace {
 using namespace theme;
 
 constexpr Color kPieceColors[] = {Color::Hex(0xffc857), Color::Hex(0x7c83f0), Color::Hex(0x3fb8c9),
- Color::Hex(0xff9f5a), Color::Hex(0x5c8ee6)};
+                                  Color::Hex(0xff9f5a), Color::Hex(0x5c8ee6)};
 
 // In cells.
 constexpr float kPlayerHalfHeight = art::kPlayerRadius * 0.866f / kCellSize;
@@ -165,8 +165,7 @@ class SketchPlayer : public Component {
       if (!piece.tapTime || std::abs(time_ - *piece.tapTime) > kHandTime) continue;
       const float near = Evaluate(Ease::OutCubic, Share(time_, *piece.tapTime - kHandTime, kHandTime));
       hand_->alpha = near * (1 - Share(time_, *piece.tapTime, kHandTime / 2));
-      RectOf(hand_->Object())
-          .SetAnchoredPosition((piece.center + kHandApproach * (1 - near)) * cell_);
+      RectOf(hand_->Object()).SetAnchoredPosition((piece.center + kHandApproach * (1 - near)) * cell_);
     }
   }
 
