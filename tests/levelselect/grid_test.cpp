@@ -140,6 +140,18 @@ TEST_F(LevelGridTest, ASpinOfTheWheelTurnsOnePage) {
   EXPECT_EQ(Grid().CurrentPageIndex(), 1);
 }
 
+TEST_F(LevelGridTest, ARebuildInOneCallReplacesThePagesAndCanEnlargeTheCurrentOne) {
+  OpenStage();
+  Grid().scaleItem.enabled = true;
+  Records::SetLastLevelNumberPlayed("STAGE1", 21);
+  Grid().CreateContent();
+  Wait(0.5f);
+
+  std::vector<float> scales;
+  for (const auto& page : Grid().pageContainer->Children()) scales.push_back(page->LocalScale().x);
+  EXPECT_THAT(scales, testing::Pointwise(testing::FloatEq(), {1.0f, 1.2f, 1.0f, 1.0f}));
+}
+
 TEST_F(LevelGridTest, KeepsItsPageThroughAResize) {
   OpenStage();
   Tap("NextPageButton");

@@ -1,3 +1,4 @@
+#include "content/level_select/level_select_scene.h"
 #include "level_select_test.h"
 
 namespace zorva {
@@ -41,6 +42,19 @@ TEST_F(LevelSelectTest, OpensOnTheLastPlayedLevelAndMarksIt) {
     EXPECT_EQ(marker.IsActive() ? marker.Parent()->name : "", marked);
     Tap("BackButton");
   }
+}
+
+TEST_F(LevelSelectTest, WithoutStageSelectItOpensOnTheGridWithAHomeButton) {
+  GameManager::instance->activeStageName = "STAGE2";
+  Scenes::Register({std::string(kLevelSelectScene), [] {
+ content::LevelSelectScene();
+ Controller().ENABLE_STAGE_SELECT = false;
+ }});
+  Reopen();
+  Wait(1);
+  EXPECT_EQ(Tile(1).categoryName, "STAGE2");
+  EXPECT_TRUE(Driver::Reachable("HomeButton"));
+  EXPECT_FALSE(Driver::Reachable("BackButton"));
 }
 
 TEST_F(LevelSelectTest, TwoQuickStageChoicesBuildTheSecondOnce) {
