@@ -1,4 +1,5 @@
 #include "content/level_select/level_select_scene.h"
+
 #include "level_select_test.h"
 
 namespace zorva {
@@ -47,9 +48,9 @@ TEST_F(LevelSelectTest, OpensOnTheLastPlayedLevelAndMarksIt) {
 TEST_F(LevelSelectTest, WithoutStageSelectItOpensOnTheGridWithAHomeButton) {
   GameManager::instance->activeStageName = "STAGE2";
   Scenes::Register({std::string(kLevelSelectScene), [] {
- content::LevelSelectScene();
- Controller().ENABLE_STAGE_SELECT = false;
- }});
+                      content::LevelSelectScene();
+                      Controller().ENABLE_STAGE_SELECT = false;
+                    }});
   Reopen();
   Wait(1);
   EXPECT_EQ(Tile(1).categoryName, "STAGE2");

@@ -25,13 +25,16 @@ SceneObject& Curtain(level_select::StageLook& look) {
 }  // namespace
 
 void LevelSelectScene() {
+  // The manager comes first: its first frame switches the page off and on, which would end a build of the
+  // grid.
+  const Menu menu = AddMenu();
+  menu.manager.handlesBackKey = false;
+
   auto& controller = AddScreenController<ZORVALevelSelectSceneController>();
   controller.musicAudioClip = sounds::TitleMusic();
   auto& look = controller.Object().Add<level_select::StageLook>();
   look.skies.push_back(Sky(MainCamera(), art::Sky::Morning));
 
-  const Menu menu = AddMenu();
-  menu.manager.handlesBackKey = false;
   const level_select::Wiring wiring{controller, menu.manager, look};
   auto& page = MenuPanel(menu, ScreenUIManager::TitleScreenId, "LevelSelect");
   controller.stageSelectSection = StageSection(page, wiring);
