@@ -11,7 +11,7 @@ constexpr int kTickCount = 8;
 constexpr int kStarCount = 3;
 
 // A tower that settles or shifts its weight stays below the first speed; a drop of one row reaches about 4.
-constexpr Range kKnockSpeeds{0.8f, 11};
+constexpr Range kKnockSpeeds{1.3f, 9};
 constexpr float kKnockPitchRandomness = 0.12f;
 constexpr float kKnockNormalBias = 0.9f;
 

@@ -69,7 +69,8 @@ std::map<std::string, Clips> EffectGroups() {
     add("interface", CountingTicks(set));
     add("knock", Impacts(set));
     add("action", {Tap(set), Spawn(set), Fall(set), EndOfCount(set)});
-    add("jingle", {Contact(set), Win(set), GameWon(set), GameLost(set), NewBestScore(set), NewBestTime(set)});
+    add("landing", {Contact(set)});
+    add("jingle", {Win(set), GameWon(set), GameLost(set), NewBestScore(set), NewBestTime(set)});
   }
   return groups;
 }

@@ -32,6 +32,10 @@ TEST_F(SoundTest, AFullPoolGivesUpOneShotsBeforeLoops) {
   Effects().Play(sounds::Ding());
   EXPECT_EQ(Voice(0).clip, sounds::Slide());
   EXPECT_EQ(Voice(1).clip, sounds::Ding());
+  // The click that had the voice before is released meanwhile.
+  Wait(1.2f);
+  EXPECT_EQ(BusyVoices(), 2);
+  EXPECT_TRUE(Voice(1).IsPlaying());
 
   for (int i = 1; i < SoundFxManager::kVoiceCount; ++i) Effects().Loop(sounds::Slide());
   const int cursor = Effects().currentAudioSourceIndex;

@@ -24,9 +24,11 @@ struct Finish {
 };
 
 constexpr Finish kInterface{.loudness = 0.085, .reverb = 0.1, .limit = 0.45};
-constexpr Finish kKnock{.loudness = 0.13, .reverb = 0.06, .limit = 0.25};
+constexpr Finish kKnock{.loudness = 0.13, .reverb = 0.06, .limit = 0.18};
 constexpr Finish kAction{.loudness = 0.15, .reverb = 0.18, .limit = 0.8};
 constexpr Finish kJingle{.loudness = 0.19, .reverb = 0.4, .limit = 1.9};
+/// The player piece drops a row at about a tenth of the full volume, so its sound is made loud.
+constexpr Finish kLanding{.loudness = 0.36, .reverb = 0.06, .limit = 0.3};
 
 constexpr double kRoomSeconds = 0.9;
 constexpr double kEarSeconds = 0.1;
@@ -131,9 +133,7 @@ void AddBrightSet(Effects& out) {
                                        {Puff(3200, 1600, 0.012), 0.18}}),
                                kAction);
   out["bright/spawn"] = Finished(Phrase(Marimba, "G4 C5 E5", 0.07), kAction);
-  // Even a hard landing plays at a quarter of the volume, so it is made as loud as a jingle.
-  out["bright/contact"] = Finished(Layers({{Damped(Phrase(Marimba, "G4"), 0.1)}, {Phrase(Drop, "G3"), 0.6}}),
-                                   {kJingle.loudness, kKnock.reverb, kKnock.limit});
+  out["bright/contact"] = Finished(Layers({{Phrase(Marimba, "G4")}, {Phrase(Drop, "G3"), 0.2}}), kLanding);
   out["bright/fall"] = Finished(Faded(Sweep(Pitch("A5"), Pitch("A3"), 0.35, 0.4), 0.03, 0.1), kAction);
   out["bright/win"] =
       Finished(Layers({{Phrase(Marimba, "C4 G4 C5 E5 G5", 0.05)}, {Phrase(Bell, "C6"), 0.9, 0.25}}), kJingle);
@@ -157,7 +157,7 @@ void AddSoftSet(Effects& out) {
   AddKnocksAndTicks(out, "soft", FeltKnock, Drop, 0.5);
   out["soft/tap"] = Finished(Phrase(Drop, "A4"), kAction);
   out["soft/spawn"] = Finished(Phrase(Drop, "C4 G4", 0.1), kAction);
-  out["soft/contact"] = Finished(Phrase(Drop, "D4"), {kJingle.loudness, kKnock.reverb, kKnock.limit});
+  out["soft/contact"] = Finished(Layers({{Phrase(Keys, "D4")}, {Phrase(Drop, "A4"), 0.2}}), kLanding);
   out["soft/fall"] =
       Finished(Layers({{Phrase(Drop, "A4 G4 E4 D4 C4 A3", 0.085)}, {Whoosh(900, 250, 0.65), 0.35}}), kAction);
   out["soft/win"] =

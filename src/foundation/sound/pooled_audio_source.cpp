@@ -49,6 +49,8 @@ void PooledAudioSource::OnDonePlaying() {
 }
 
 void PooledAudioSource::Start(const AudioClip& clip, bool loop) {
+  // When a collapse fills the pool, a knock's release would otherwise cut off the jingle that took its voice.
+  Cancel(&PooledAudioSource::OnDonePlaying);
   isAvailable = false;
   audioSource->Stop();
   audioSource->clip = clip;

@@ -22,7 +22,7 @@ class PooledAudioSource : public Component {
   void Stop();
   bool IsLooping() const;
 
-  /// Frees the voice. It is due a little after each one-shot and ends whatever the voice plays by then.
+  /// Frees the voice. It is due a little after each one-shot.
   void OnDonePlaying();
 
  private:
