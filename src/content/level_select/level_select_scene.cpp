@@ -25,7 +25,6 @@ SceneObject& Curtain(level_select::StageLook& look) {
 }  // namespace
 
 void LevelSelectScene() {
-  // The manager comes first: its first frame switches the page off and on, which would end a build of the
   // grid.
   const Menu menu = AddMenu();
   menu.manager.handlesBackKey = false;

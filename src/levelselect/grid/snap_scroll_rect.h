@@ -117,6 +117,7 @@ class SnapScrollRect : public Component, public PointerHandler, private ScreenSi
   int NumberOfLevelPages() const { return numberOfPages - GetNumberOfAdditionalPages(); }
 
   void OnCreate() override;
+  void OnActivated() override;
   void OnFrame() override;
   void OnDestroyed() override;
 
@@ -149,6 +150,8 @@ class SnapScrollRect : public Component, public PointerHandler, private ScreenSi
   int numberOfPages = 0;
   /// Until the first build has ended.
   bool isLoading = true;
+  /// From `Show` to the end of its build, which has to wait while something above the grid is switched off.
+  bool buildIsDue_ = false;
 
   /// The scroll position of each page, from 0 to 1.
   std::vector<float> points;

@@ -24,8 +24,13 @@ void SnapScrollRect::OnCreate() {
 void SnapScrollRect::OnDestroyed() { Log("SnapScrollRect::OnDestroyed"); }
 
 void SnapScrollRect::Show() {
+  buildIsDue_ = true;
+  if (IsActiveAndEnabled()) Run(ShowSteps());
   Object().SetActive(true);
-  Run(ShowSteps());
+}
+
+void SnapScrollRect::OnActivated() {
+  if (buildIsDue_) Run(ShowSteps());
 }
 
 void SnapScrollRect::Hide() { Object().SetActive(false); }
@@ -33,6 +38,7 @@ void SnapScrollRect::Hide() { Object().SetActive(false); }
 Routine SnapScrollRect::ShowSteps() {
   auto build = CreateContentStepwise();
   co_await build;
+  buildIsDue_ = false;
 }
 
 Routine SnapScrollRect::CreateContentStepwise() { return CreateContentStepwise(""); }
