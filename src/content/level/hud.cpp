@@ -108,8 +108,7 @@ void StatusText(SceneObject& screen, LevelGuiManager& hud) {
 void LoadingOverlay(SceneObject& screen, LevelGuiManager& hud) {
   auto& overlay = Hidden(Layer(screen, "LoadingScreen"));
   overlay.Add<CanvasGroup>();
-  Veil(overlay, "Veil", kInk);
-  Picture(overlay, "Player", art::Player(), Vec2(200));
+  SkyCover(overlay);
   hud.loadingScreen = overlay;
 }
 

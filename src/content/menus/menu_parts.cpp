@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/animator.h"
+#include "platform/device.h"
 #include "screens/dialogs/canvas_dialogs.h"
 
 namespace zorva::content {
@@ -40,6 +41,15 @@ void Hop(SceneObject& piece, float t) {
   RectOf(piece).SetAnchoredPosition({0, kHopHeight * std::abs(swing)});
   piece.SetLocalRotation(TurnAboutZ(kHopTilt * swing));
 }
+
+/// Keeps its rectangle over the whole canvas, wherever its parent lies.
+class CanvasFiller : public LayoutGroup {
+ public:
+  void Arrange() override {
+    RectOf(Object()).SetSizeDelta(RectOf(Object().GetComponentInParent<Canvas>()->Object()).Size());
+    Object().SetPosition({Vec2(Display::Size()) / 2.0f, 0});
+  }
+};
 
 void LoadingPanel(const Menu& menu) {
   auto& page = MenuPanel(menu, ScreenUIManager::LoadingScreenId, "LoadingPanel");
@@ -107,6 +117,22 @@ Slider& LoadingSign(SceneObject& parent) {
   bar.focusable = false;
   Badge(sign, "Loading", kTextSmall);
   return bar;
+}
+
+art::Sky SkyOfCurrentLevel() {
+  const auto game = GameManager::instance;
+  if (game && game->isInfiniteMode) return art::Sky::Endless;
+  if (!game || !game->currentLevel) return art::Sky::Morning;
+  const auto stage =
+      std::ranges::find(game->categoryInfos, game->currentLevel->category, &CategoryInfo::name);
+  return art::SkyOfStage(int(stage - game->categoryInfos.begin()));
+}
+
+void SkyCover(SceneObject& parent) {
+  Image& sky = Picture(parent, "SkyCover", art::Backdrop(SkyOfCurrentLevel()), Vec2(0));
+  sky.fit = Image::Fit::Cover;
+  sky.raycastTarget = true;
+  sky.Object().Add<CanvasFiller>();
 }
 
 SceneObject& FloatingLogo(SceneObject& parent) {

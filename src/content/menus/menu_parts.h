@@ -37,6 +37,10 @@ void CantPlayLevelDialog(const Menu& menu);
 Button& PanelHeader(SceneObject& panel, std::string title);
 /// The player piece hopping over a bar, which is returned.
 Slider& LoadingSign(SceneObject& parent);
+/// The sky of the level that is being played or is about to be.
+art::Sky SkyOfCurrentLevel();
+/// Hides the whole window behind that sky, so that a tower fades out and in without a flash.
+void SkyCover(SceneObject& parent);
 /// The game's name, afloat.
 SceneObject& FloatingLogo(SceneObject& parent);
 

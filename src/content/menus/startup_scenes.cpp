@@ -5,20 +5,6 @@
 #include "screens/startup/loading_screen_controller.h"
 
 namespace zorva::content {
-namespace {
-
-/// The sky of the scene that comes next, so that none flashes up between two levels.
-art::Sky SkyAhead() {
-  const auto game = GameManager::instance;
-  if (!game || LoadingScreenController::nextSceneName != kLevelScene) return art::Sky::Morning;
-  if (game->isInfiniteMode) return art::Sky::Endless;
-  if (!game->currentLevel) return art::Sky::Morning;
-  const auto stage =
-      std::ranges::find(game->categoryInfos, game->currentLevel->category, &CategoryInfo::name);
-  return art::SkyOfStage(int(stage - game->categoryInfos.begin()));
-}
-
-}  // namespace
 
 void FirstScene() {
   PersistentServices();
@@ -28,7 +14,8 @@ void FirstScene() {
 }
 
 void LoadingScene() {
-  theme::Sky(theme::MainCamera(), SkyAhead());
+  const bool leadsToLevel = LoadingScreenController::nextSceneName == kLevelScene;
+  theme::Sky(theme::MainCamera(), leadsToLevel ? SkyOfCurrentLevel() : art::Sky::Morning);
   AddScreenController<LoadingScreenController>().progressBar = LoadingSign(theme::Screen());
 }
 
