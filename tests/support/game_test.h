@@ -20,7 +20,7 @@ class GameTest : public AppTest {
   /// Starts a level as if it had been picked, and the game first if need be, and waits until it is ready.
   void StartLevel(std::string_view category, int number);
   /// For playing the level.
-  LevelPlayer Player() { return {*game, *driver}; }
+  LevelPlayer Player() { return {game.value(), driver.value()}; }
   void Frames(int count) { driver->Frames(count); }
   void Wait(float seconds) { driver->Wait(seconds); }
 

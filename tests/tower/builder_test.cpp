@@ -1,8 +1,8 @@
+#include "content/level/geometry.h"
 #include "platform/store.h"
 #include "support/tower_test.h"
 #include "tower/builder/object_pooling.h"
 #include "tower/play/base.h"
-#include "tower/play/follow_zorva.h"
 #include "tower/play/player_zorva.h"
 
 namespace zorva {
@@ -109,6 +109,34 @@ TEST_F(BuilderTest, ALevelThatCannotBeLoadedIsNoWinAndLeadsHome) {
   EXPECT_FALSE(Store::HasKey("numOfWins_STAGE1L1"));
   Tap("HomeButton");
   AwaitScene("TitleScene");
+}
+
+TEST_F(BuilderTest, EveryListedLevelLoadsAndIsTallEnoughForTheCamera) {
+  Start();
+  for (const auto& [category, levels] : GameManager::instance->levels) {
+    EXPECT_FALSE(levels.empty()) << category;
+    for (const Level& level : levels) {
+      const auto data = LoadLevel(level.resourceName);
+      ASSERT_TRUE(data) << Logged().back();
+      float height = 0;
+      for (const BlockLayout& block : data->blocks) height += block.Height();
+      EXPECT_GE(height, content::kLowestTower) << level.resourceName;
+    }
+  }
+}
+
+TEST_F(BuilderTest, AStarLightsUpOnceThePlayerPieceHasPassedIt) {
+  Play(kPlanks);
+  for (const float y : {0.0f, -3.0f}) {
+    Builder().starList.push_back(Builder().Object().AddChild("Star", {0, y, 0}));
+    Hud().starImgs.push_back(Hud().Object().AddChild("StarImage").Add<Image>());
+  }
+  Take("A");
+
+  EXPECT_FALSE(Builder().starList[0]->IsActive());
+  EXPECT_NE(Hud().starImgs[0]->color, kWhite);
+  EXPECT_TRUE(Builder().starList[1]->IsActive());
+  EXPECT_EQ(Hud().starImgs[1]->color, kWhite);
 }
 
 TEST_F(BuilderTest, EveryTenthEndlessBlockIsASeparatorAndAnEmptyPoolGrows) {

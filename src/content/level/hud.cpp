@@ -14,7 +14,7 @@ using namespace theme;
 /// From the top of one badge to the top of the one below it.
 constexpr float kBadgeStep = 110;
 /// How far above the page's middle words clear the player piece.
-constexpr float kAbovePlayer = 450;
+constexpr float kAbovePlayer = 484;
 /// Narrow, so that the pause button clears the widest tower on the tallest phone.
 constexpr Vec2 kRightMargin{24, kSpaceM};
 
@@ -40,12 +40,12 @@ Text& Readout(Text& badge, std::string name, int place) {
 
 /// A track down the right edge, along which a small player piece makes its way to a flag.
 Slider& DistanceBar(SceneObject& bar) {
-  constexpr float kLength = 440, kWidth = 20, kMarker = 68;
+  constexpr float kLength = 280, kWidth = 20, kMarker = 68;
   auto& gauge = Pin(Box(bar, "Distance", {kButtonHeight, kLength}), kTopRight,
-                    kRightMargin + Vec2(0, kButtonHeight + kSpaceXL));
+                    kRightMargin + Vec2(0, kButtonHeight + kSpaceXL - kSpaceS));
   auto& track = Box(gauge, "DistanceSlider", {kLength, kWidth});
   track.SetLocalRotation(TurnAboutZ(-90));
-  Fill(track, kPaper.WithAlpha(0.6f), kWidth / 2);
+  Fill(track, kSlate, kWidth / 2);
   auto& slider = track.Add<Slider>();
   slider.interactable = slider.focusable = false;
   slider.fill = RectOf(Fill(Layer(track, "Fill"), kGold, kWidth / 2).Object());
@@ -59,12 +59,18 @@ Slider& DistanceBar(SceneObject& bar) {
   return slider;
 }
 
+SceneObject& PauseButton(SceneObject& bar, LevelGuiManager& hud) {
+  auto& button = IconButton(bar, "PauseButton", Icon::Pause, hud, &LevelGuiManager::PauseBtn);
+  return Pin(Silent(button), kTopRight, kRightMargin).Object();
+}
+
 void Bars(SceneObject& screen, LevelGuiManager& hud) {
   auto& level = Bar(screen, "LevelModeBar");
   hud.levelModeBar = level;
   hud.levelNumberTextField = Readout(Badge(level, Icon::Flag, ""), "LevelNumber", 0);
   hud.scoreTextField = Readout(Badge(level, Icon::Star, ""), "Score", 1);
   hud.timeTextField = Readout(Badge(level, Icon::Clock, "", kTextSmall), "Time", 2);
+  hud.optionsButton = PauseButton(level, hud);
   hud.distanceSlider = DistanceBar(level);
   hud.distanceTextField = Hidden(Pin(Note(level, "", kPaper), kTop));
 
@@ -72,9 +78,7 @@ void Bars(SceneObject& screen, LevelGuiManager& hud) {
   hud.infiniteModeBar = endless;
   hud.infiniteModeScoreTextField = Readout(Badge(endless, Icon::Star, ""), "Score", 0);
   hud.infiniteModeHighScoreTextField = Readout(Badge(endless, Icon::Crown, "", kTextSmall), "BestScore", 1);
-
-  auto& pause = IconButton(screen, "PauseButton", Icon::Pause, hud, &LevelGuiManager::PauseBtn);
-  hud.optionsButton = Pin(Silent(pause), kTopRight, kRightMargin).Object();
+  PauseButton(endless, hud);
 }
 
 void TutorialHint(SceneObject& screen, LevelGuiManager& hud) {
@@ -96,7 +100,8 @@ void TutorialHint(SceneObject& screen, LevelGuiManager& hud) {
 
 void StatusText(SceneObject& screen, LevelGuiManager& hud) {
   constexpr Vec2 kSize{440, 150};
-  auto& status = Hidden(Nudge(Box(screen, "LevelStatus", kSize), {0, kAbovePlayer - kSpaceXL * 2}));
+  // Where the dialog that follows will cover it.
+  auto& status = Hidden(Nudge(Box(screen, "LevelStatus", kSize), {0, kAbovePlayer / 2}));
   Fill(status, kInk.WithAlpha(0.82f), kSize.y / 2);
   auto& words = status.Add<Text>();
   words.style.size = kTextLarge;

@@ -27,8 +27,8 @@ struct Coat {
   float InsetOf(Vec2i normal) const { return normal.x != 0 ? side : normal == kUpward ? top : bottom; }
 };
 
-constexpr std::array kShadedCoats{Coat{"#a3a0ad", 1, 1, 1}, Coat{"#ffffff", 5, 5, 13},
-                                  Coat{"#ececec", 14, 5, 13}};
+constexpr std::array kShadedCoats{Coat{"#a59fb0", 1, 1, 1}, Coat{"#ffffff", 5, 5, 13},
+                                  Coat{"#f1f1f1", 14, 5, 13}};
 constexpr std::array kTwoToneCoats{Coat{"#808080", 3, 3, 3}, Coat{"#ffffff", 12, 12, 12}};
 
 /// A cell's side that faces out of the piece.

@@ -96,6 +96,8 @@ void BuildPlayer(SceneObject& object) {
 
 SceneObject& Fountain(SceneObject& base) {
   auto& sparks = Puff(base.AddChild("Fountain"), art::Spark(), 60);
+  // Behind the player piece, whose face is the reward.
+  sparks.sortingLayer = SortingLayer::Puzzle;
   sparks.palette = {theme::kGold, theme::kPaper};
   sparks.area = {art::kBaseSize.x, 0};
   sparks.direction = {78, 102};
@@ -121,13 +123,13 @@ void BuildBase(SceneObject& object) {
 }
 
 void BuildBurst(SceneObject& object) {
-  auto& chips = Puff(object, art::Confetti(), 18);
+  auto& chips = Puff(object, art::Confetti(), 22);
   chips.area = Vec2(kCellSize);
-  chips.speed = {2, 7};
+  chips.speed = {3, 9};
   chips.gravity = {0, -12};
   chips.drag = 2.5f;
   chips.lifetime = {0.35f, 0.7f};
-  chips.size = {0.25f, 0.5f};
+  chips.size = {0.3f, 0.62f};
   chips.spin = {-400, 400};
   object.Add<DeactivateWithTime>().timeToDeactive = chips.lifetime.max;
 

@@ -122,7 +122,6 @@ void LevelGuiManager::HideTutorial() {
 void LevelGuiManager::ShowBrokenLevelNotice() {
   HidePanels();
   HideLoadingScreenWithoutFade();
-  SetActive(optionsButton, false);
   SetActive(brokenLevelNotice, true);
   // So that the back key goes home too.
   GameManager::instance->gameOver = true;
