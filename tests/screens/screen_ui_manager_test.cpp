@@ -2,6 +2,7 @@
 
 #include "content/menus/menu_parts.h"
 #include "levelselect/list_items.h"
+#include "levelselect/zorv_level_button.h"
 #include "platform/device.h"
 #include "support/scene_test.h"
 
@@ -78,6 +79,15 @@ TEST_F(ScreenUIManagerTest, CategoriesAreListedByOrderWithTiesInCatalogueOrder) 
   std::vector<std::string> names;
   for (const auto& row : FindComponents<CategoryListItem>()) names.push_back(row->CategoryName());
   EXPECT_THAT(names, ElementsAre("A", "B", "C", "E"));
+}
+
+TEST_F(ScreenUIManagerTest, TheOlderBoardsButtonsTakeOnTheCategoryThatIsOpened) {
+  auto& button = Spawn<ZorvLevelButton>();
+  manager->levelSelectBoard = button.Object();
+  button.Object().SetActive(false);
+  manager->OnCategoryItemClicked("STAGE2", false);
+  EXPECT_EQ(button.categoryName, "STAGE2");
+  EXPECT_TRUE(button.onItemClicked);
 }
 
 TEST_F(ScreenUIManagerTest, TheNextLevelBannerComesAndGoesAndAnEmptyCategoryLeadsToTheList) {

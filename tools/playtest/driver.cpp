@@ -131,6 +131,8 @@ std::optional<std::string> Driver::TextOf(const SceneObject& object) {
 }
 
 bool Driver::Screenshot(const std::filesystem::path& file) {
+  // A scene that has only just been loaded has not been laid out yet.
+  Canvas::ForceUpdateAll();
   return ReadScreen({Vec2(0), Display::Size()}).SavePng(file, Bitmap::Channels::Rgb);
 }
 

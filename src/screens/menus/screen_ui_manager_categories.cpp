@@ -1,6 +1,7 @@
 // The screen manager's category list, older level board and next-level banner.
 
 #include "levelselect/list_items.h"
+#include "levelselect/zorv_level_button.h"
 #include "screens/menus/screen_ui_manager.h"
 #include "screens/section_controller.h"
 
@@ -8,6 +9,7 @@ namespace zorva {
 namespace {
 
 constexpr int kOpeningsBetweenInterstitials = 10;
+constexpr int kKeepLevelNumber = -1;
 constexpr float kBannerSlideMilliseconds = 500;
 constexpr float kBannerStaySeconds = 1;
 
@@ -43,7 +45,12 @@ void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, boo
     if (const auto board = levelSelectBoard->GetComponent<SectionController>()) board->Show();
   }
   Transition(TitleScreenId, BlankScreenId, kFromLeft);
-  Log("ScreenUIManager::OnCategoryItemClicked({})", categoryName);
+  for (const auto& button : FindComponents<ZorvLevelButton>()) {
+    button->UpdateText(categoryName, kKeepLevelNumber);
+    button->onItemClicked = [self = Ref(this)](const std::string& category, int levelNumber) {
+      self->OnLevelItemClicked(category, levelNumber);
+    };
+  }
 }
 
 void ScreenUIManager::UpdateDescriptionText(const std::string& category, int numberOfLevels,
