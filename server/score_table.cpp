@@ -3,6 +3,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
+#include <future>
+
 namespace zorva::server {
 namespace {
 
@@ -20,6 +22,14 @@ SQLite::Database OpenDatabase(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+/// The submissions that arrive while the file is busy. They share one transaction, which the first of them
+/// writes.
+struct ScoreTable::Batch {
+  std::vector<Submission> submissions;
+  std::promise<void> outcome;
+  std::shared_future<void> written = outcome.get_future();
+};
 
 struct ScoreTable::File {
   explicit File(const std::filesystem::path& path) : database(OpenDatabase(path)) {}
@@ -49,12 +59,34 @@ ScoreTable::ScoreTable(const std::filesystem::path& file) try : file_(std::make_
 ScoreTable::~ScoreTable() = default;
 
 void ScoreTable::Add(std::span<const Submission> submissions) {
-  {
-    const std::scoped_lock lock(fileMutex_);
-    file_->Append(submissions);
+  std::unique_lock lock(batchMutex_);
+  const bool isFirst = !openBatch_;
+  if (isFirst) openBatch_ = std::make_shared<Batch>();
+  const std::shared_ptr<Batch> batch = openBatch_;
+  batch->submissions.insert(batch->submissions.end(), submissions.begin(), submissions.end());
+  lock.unlock();
+
+  if (isFirst) Write(*batch);
+  batch->written.get();
+}
+
+void ScoreTable::Write(Batch& batch) {
+  try {
+    std::unique_lock fileLock(fileMutex_);
+    {
+      const std::scoped_lock lock(batchMutex_);
+      openBatch_.reset();
+    }
+    file_->Append(batch.submissions);
+    fileLock.unlock();
+
+    const std::scoped_lock lock(rankingsMutex_);
+    for (const auto& [levelNumber, score] : batch.submissions) rankings_[levelNumber].Add(score);
+  } catch (...) {
+    batch.outcome.set_exception(std::current_exception());
+    return;
   }
-  const std::scoped_lock lock(rankingsMutex_);
-  for (const Submission& submission : submissions) rankings_[submission.levelNumber].Add(submission.score);
+  batch.outcome.set_value();
 }
 
 Standing ScoreTable::Look(int levelNumber, int score, size_t limit) const {

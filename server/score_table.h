@@ -35,9 +35,14 @@ class ScoreTable {
   Standing Look(int levelNumber, int score, size_t limit) const;
 
  private:
+  struct Batch;
   struct File;
 
-  // Two locks, so that no query waits for the disk.
+  void Write(Batch& batch);
+
+  // Separate locks, so that neither a query nor joining a batch waits for the disk.
+  std::mutex batchMutex_;
+  std::shared_ptr<Batch> openBatch_;
   std::mutex fileMutex_;
   std::unique_ptr<File> file_;
   mutable std::mutex rankingsMutex_;

@@ -1,7 +1,6 @@
 #include "platform/store.h"
 
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/random.h"
+#include "support/full_disk.h"
 #include "support/scene_test.h"
 
 namespace zorva {
@@ -77,24 +77,6 @@ TEST_F(StoreTest, LivesInMemoryWithOneWarningWhereItCannotWrite) {
   EXPECT_EQ(Store::GetInt("frame"), 3);
   EXPECT_EQ(TimesLogged("can't be saved"), 1);
 }
-
-/// While it lives, no file of the process can grow.
-class FullDisk {
- public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit nothing{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_;
-  void (*handler_)(int);
-};
 
 TEST_F(StoreTest, WarnsOnceOfAFullDiskAndCatchesUpWhenThereIsRoom) {
   {

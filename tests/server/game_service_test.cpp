@@ -4,6 +4,7 @@
 #include "platform/json.h"
 #include "platform/random.h"
 #include "platform/xml.h"
+#include "support/full_disk.h"
 #include "support/scene_test.h"
 
 namespace zorva::server {
@@ -111,6 +112,16 @@ TEST_F(Service, TurnsDownBadFormsAndStoresNothing) {
   }
   EXPECT_EQ(Get("saveScore").status, 405);
   EXPECT_THAT(Post("topScores", "levelNumber=0&score=0&limit=12").body, HasSubstr(R"("scores_data":[])"));
+}
+
+TEST_F(Service, NeitherConfirmsNorRanksAScoreThatItCannotWrite) {
+  {
+    const FullDisk full;
+    EXPECT_THROW(Upload(0, 9), std::runtime_error);
+  }
+  Upload(0, 4);
+  EXPECT_THAT(Post("loadScore", "levelNumber=0&score=0").body,
+              HasSubstr(R"("best_score":4,"player_rank":2)"));
 }
 
 TEST_F(Service, ServesWhatTheGameFetches) {
