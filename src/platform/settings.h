@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorva {
 
@@ -13,6 +14,8 @@ class Settings {
   static constexpr std::string_view kDefaultsFile = "settings.json";
 
   static std::string GetString(std::string_view path, std::string_view fallback = {});
+  /// The texts of an array.
+  static std::vector<std::string> GetStrings(std::string_view path);
   static int GetInt(std::string_view path, int fallback = 0);
   static bool GetBool(std::string_view path, bool fallback = false);
 

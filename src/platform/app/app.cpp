@@ -9,6 +9,7 @@
 #include "platform/http.h"
 #include "platform/immediate_gui.h"
 #include "platform/input.h"
+#include "platform/mobile_ads.h"
 #include "platform/per_run.h"
 #include "platform/physics2d.h"
 #include "platform/physics3d.h"
@@ -54,6 +55,7 @@ void App::Frame(double realSeconds) {
   ReportPause();
   Input::BeginFrame();
   HttpCall::Poll();
+  MobileAds::Sdk().Poll();
   if (inBackground_) {
     FrameClock::Skip(realSeconds);
   } else if (paused_) {

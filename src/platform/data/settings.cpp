@@ -52,6 +52,14 @@ std::string Settings::GetString(std::string_view path, std::string_view fallback
   return value.is_string() ? value.get<std::string>() : std::string(fallback);
 }
 
+std::vector<std::string> Settings::GetStrings(std::string_view path) {
+  std::vector<std::string> texts;
+  for (const json& item : Find(path)) {
+    if (item.is_string()) texts.push_back(item.get<std::string>());
+  }
+  return texts;
+}
+
 int Settings::GetInt(std::string_view path, int fallback) { return JsonInt(Find(path)).value_or(fallback); }
 
 bool Settings::GetBool(std::string_view path, bool fallback) {
