@@ -1,3 +1,4 @@
+#include "content/ads/ads.h"
 #include "content/art.h"
 #include "content/scenes.h"
 #include "content/sounds.h"
@@ -27,6 +28,7 @@ void PersistentServices() {
   SoundPlayers();
   if (std::exchange(servicesExist, true)) return;
   GameState();
+  AdServices();
 }
 
 }  // namespace zorva::content

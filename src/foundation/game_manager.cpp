@@ -7,6 +7,7 @@
 #include "platform/json.h"
 #include "platform/store.h"
 #include "platform/text_util.h"
+#include "screens/screen_controller.h"
 #include "tower/play/piece_script.h"
 
 namespace zorva::inline Kestrava {
@@ -38,7 +39,13 @@ void GameManager::OnCreate() {
   if (MakeSingleton()) Initialize();
 }
 
-void GameManager::OnStart() { LoadSave(); }
+void GameManager::OnStart() {
+  if (const auto screen = FindComponent<ScreenController>()) {
+    screen->SetupAds();
+    screen->InvokeShowBannerAd(ScreenController::kBannerDelay);
+  }
+  LoadSave();
+}
 
 void GameManager::Initialize() {
   InitializeGameVariables();

@@ -45,6 +45,7 @@ void ZORVALevelSelectSceneController::OnStart() {
   }
   OfferToContinue();
   SetActive(loadingScreen, false);
+  SetupAds();
 }
 
 void ZORVALevelSelectSceneController::OnFrame() {
@@ -118,8 +119,10 @@ void ZORVALevelSelectSceneController::HideLoadingScreenAfterFadeOut(SceneObject&
 
 void ZORVALevelSelectSceneController::Show() {
   numberOfTimesShown = (numberOfTimesShown + 1) % kShowsPerInterstitial;
+  if (numberOfTimesShown == 0) ShowInterstitial(true);
   Object().SetActive(true);
   lastScreenY = Store::GetFloat(kScreenYKey, kNoScreenY);
+  HideBannerAd();
   AdjustPositions();
 }
 

@@ -24,6 +24,7 @@ ScreenController::ScreenController() {
 }
 
 void ScreenController::OnCreate() {
+  isInAppBrowserOpen = false;
   FitMainCamera();
   if (const auto camera = Camera::Main()) {
     const Rect safeArea = Display::SafeArea();
@@ -36,6 +37,7 @@ void ScreenController::OnCreate() {
 void ScreenController::FitMainCamera() { Util::FitAspectRatio(kFitWidth, kFitHeight, Camera::Main()); }
 
 void ScreenController::OnStart() {
+  isInAppBrowserOpen = false;
   Time::SetScale(1);
   mOriginalTimeScale = Time::Scale();
   StartOwnMusic();
@@ -61,13 +63,26 @@ void ScreenController::Pause(bool shouldPause) {
   Time::SetScale(shouldPause ? 0 : mOriginalTimeScale);
 }
 
-void ScreenController::OnGDPRChanged() { Log("ScreenController::OnGDPRChanged"); }
+void ScreenController::OnGDPRChanged() {
+  Log("ScreenController::OnGDPRChanged");
+  DisposeAllAds();
+  HideBannerAd();
+}
 
-void ScreenController::OnGDPRChanged(const std::string&) { Log("OnGDPRChanged"); }
+void ScreenController::OnGDPRChanged(const std::string&) {
+  Log("OnGDPRChanged");
+  HideBannerAd();
+  DisposeAllAds();
+  SetupAds();
+  ShowBannerAd(true);
+}
 
-void ScreenController::OnGDPRButtonClicked() { menu_sounds::Click(); }
+void ScreenController::OnGDPRButtonClicked() {
+  HideBannerAd();
+  menu_sounds::Click();
+}
 
-void ScreenController::OpenPrivacyPolicy() {}
+void ScreenController::OpenPrivacyPolicy() { HideBannerAd(); }
 
 void ScreenController::OnSoundVolumeChanged(float value) {
   const float volume = value / kFullVolumePercent;

@@ -45,9 +45,71 @@ class ScreenController : public SectionController {
   void CheckForSpecialKeys() {}
   void LoadSplashScreen() {}
 
+  // The pacing of ads, in screen_controller_ads.cpp. Its state is shared by all screens, while its delayed
+  // steps end with the screen that asked for them.
+
+  /// How long the banner waits at the start of a level and after the browser has closed.
+  static constexpr float kBannerDelay = 4;
+  /// Real time from the start of the app.
+  static constexpr float durationBeforeCanShowInterstitialInSeconds = 168;
+  /// Game time from the last full-screen ad, rewarded ones included.
+  static constexpr float delayPerInterstitialInSeconds = 186;
+  static constexpr double MIN_SECONDS_BEFORE_APP_OPEN_AD_IS_SHOWN = 20;
+  static constexpr double MIN_SECONDS_BETWEEN_APP_OPEN_ADS = 20;
+
+  /// Requests the full-screen ads that are missing, and collects the scene's reward listeners.
+  void SetupAds();
+  void CreateFullscreenAd();
+  void CreateRewardBasedVideo();
+  void GetRewardAdListeners();
+  void DisposeAllAds();
+
+  /// Refused while the browser is open, and put off right after a full-screen ad.
+  virtual void ShowBannerAd(bool shouldBeOnTop);
+  void CallShowBannerAd() { ShowBannerAd(true); }
+  /// Shows the top banner after the delay, if it is marked as wanted by then.
+  void InvokeShowBannerAd(float delayInSeconds);
+  void SetBannerAdWasVisibleFlag(bool isVisible) { bannerAdWasOn = isVisible; }
+  void HideBannerAd();
+  void DisposeBannerAd();
+
+  static inline auto& isInAppBrowserOpen = PerRun(false);
+  static void SetInAppBrowserIsOpen(bool isOpen);
+  void onBrowserClosed();
+
+  bool CanShowInterstitial(bool shouldIgnoreLastDisplayTime);
+  /// True when the ad service has begun to show one.
+  bool ShowInterstitial(bool shouldIgnoreLastDisplayTime = false);
+  bool IsInterstitialAvailable();
+  bool IsInterstitialOpen();
+  void HideInterstitial();
+
+  bool IsRewardAdAvailable();
+  bool IsRewardInterstitialAdAvailable();
+  void ShowRewardAd();
+  void ShowRewardInterstitialAd();
+
+  void SetInterstitialWaitMesssage(std::string message, std::string waitMessage);
+  void ShowInterstitialWaitOverlay();
+  void HideInterstitialWaitOverlay();
+  bool HasInterstitialWaitOverlay();
+  void CancelShowInterstitialWaitOverlay();
+  void ShowInterstitialWaitOverlayThenShowInterstitialUsingInvoke(float overlayDurationInSeconds);
+  virtual void ShowInterstitialAfterWaitOverlay();
+  /// Lets whoever waits for an interstitial go on although none was shown.
+  void SendInterstitialClosedMessage();
+
+  bool CanShowAppOpenAd();
+  void OnAppOpenAdClosed();
+  void HideSplashScreen();
+  // Deliberately inert while app-open ads are switched off.
+  void ShowAppOpenAd() { Log("ScreenController::ShowAppOpenAd"); }
+  void ShowSplashScreen() { Log("ScreenController::ShowSplashScreen"); }
+
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnAppPaused(bool paused) override;
   void OnAppQuitting() override;
 
   /// Lets the aspect hook see the main camera.
@@ -70,6 +132,36 @@ class ScreenController : public SectionController {
 
  private:
   void StartOwnMusic();
+
+  void SuspendBannerAd(bool shouldReturn);
+  void ShowBannertAdAfterLostFocusDelay();
+  void ShowBannertAdAfterAppOpenAdDelay();
+  void PrepareForFullScreenAd();
+  static void MarkFullScreenAd();
+  void LeaveForeground();
+  void ReturnToForeground();
+  void CancelAppOpenAd();
+
+  std::string interstitialWaitOverlayMessage;
+  std::string interstitialWaitOverlayWaitMessage = "Please wait";
+
+  /// A delayed step shows the banner only while this is set.
+  static inline auto& bannerAdWasOn = PerRun(false);
+  static inline auto& bannerAdWasOnBeforeAppOpen = PerRun(false);
+  /// The banner is on its way back, and requests for it are put off.
+  static inline auto& showBannertAdAfterLostFocusDelayInvoked = PerRun(false);
+  /// A full-screen ad has begun, so the next pause is its doing.
+  static inline auto& wasShowingInterstitialBeforeLostFocus = PerRun(false);
+  static inline auto& wasShowingAppOpen = PerRun(false);
+  /// Game time; 0 before the first ad.
+  static inline auto& lastInterstitialDisplayTimeInSeconds = PerRun(0.0f);
+  // Real time.
+  static inline auto& lastInterstitialLoadRequestTimeInSeconds = PerRun(0.0f);
+  static inline auto& pauseStartTimeInSeconds = PerRun(0.0f);
+  // Deliberately inert: nothing reads these.
+  static inline auto& lastBannerAdDisplayTimeInSeconds = PerRun(0.0f);
+  static inline auto& afterPauseCountdownBeforeShowingAppOpenAd = PerRun(0);
+  static inline auto& iosBannerAdNetwork = PerRun(0);
 
   static inline auto& isFirstScene = PerRun(true);
 };

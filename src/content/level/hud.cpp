@@ -147,7 +147,7 @@ void Hud() {
   hud.gameLostSound = sounds::GameLost();
   hud.altGameLostSound = sounds::GameLost(SoundSet::Soft);
   hud.rewardEarnedSound = sounds::Reward();
-  AddScreenController<ScreenController>();
+  AddScreenController<ScreenController>().shouldHandlePause = true;
 
   auto& screen = Screen("Hud");
   // Like the tower, the HUD keeps its size against the screen's height.
@@ -158,6 +158,7 @@ void Hud() {
   TutorialHint(screen, hud);
   StatusText(screen, hud);
   LoseScreen(screen, hud);
+  SkipPanels(screen, hud);
   LevelResults(screen, hud);
   EndlessResults(screen, hud);
   BrokenLevelNotice(screen, hud);

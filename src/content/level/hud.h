@@ -9,6 +9,8 @@ void Hud();
 
 // The panels that end a level, in outcome_panels.cpp. Each is added to `screen` and made known to `hud`.
 void LoseScreen(SceneObject& screen, LevelGuiManager& hud);
+/// The two offers to skip a level, which lie over the lose screen, and the reward.
+void SkipPanels(SceneObject& screen, LevelGuiManager& hud);
 void LevelResults(SceneObject& screen, LevelGuiManager& hud);
 void EndlessResults(SceneObject& screen, LevelGuiManager& hud);
 void BrokenLevelNotice(SceneObject& screen, LevelGuiManager& hud);

@@ -115,6 +115,29 @@ void LoseScreen(SceneObject& screen, LevelGuiManager& hud) {
        RoomBeside(dialog, 1));
 }
 
+void SkipPanels(SceneObject& screen, LevelGuiManager& hud) {
+  auto& offer = OutcomeDialog(screen, "WatchVideoPrompt", art::Mood::Calm, "Tricky one?");
+  hud.watchVideoPromptPanel = offer;
+  Note(offer, "Watch a short ad to skip this level. You can come back to it any time.");
+  PrimaryButton(offer, "AcceptSkipButton", {Icon::Video, "Watch and skip"}, hud,
+                &LevelGuiManager::ShowLevelSkipVideo);
+  SecondaryButton(offer, "RefuseSkipButton", "Keep trying", hud, &LevelGuiManager::RefuseSkipLevelVideo);
+
+  auto& shortcut = OutcomeDialog(screen, "AlreadyUnlockedPrompt", art::Mood::Calm, "Tricky one?");
+  hud.alreadyUnlockedNextLevelPrompt = shortcut;
+  Note(shortcut, "The next level is already open. You can come back to this one any time.");
+  PrimaryButton(shortcut, "AcceptSkipButton", {Icon::Skip, "Skip level"}, hud,
+                &LevelGuiManager::AcceptSkipAlreadyUnlockedLevelPrompt);
+  SecondaryButton(shortcut, "RefuseSkipButton", "Keep trying", hud,
+                  &LevelGuiManager::RefuseSkipAlreadyUnlockedLevelPrompt);
+
+  auto& reward = OutcomeDialog(screen, "WatchVideoResult", art::Mood::Happy, "Onward!");
+  hud.watchVideoResultPanel = reward;
+  Note(reward, "The next level is open.");
+  PrimaryButton(reward, "SkipLevelButton", {Icon::Skip, "Next level"}, hud,
+                &LevelGuiManager::OnSkipLevelButtonAfterRewardVideoIsEarned);
+}
+
 void LevelResults(SceneObject& screen, LevelGuiManager& hud) {
   auto& dialog = OutcomeDialog(screen, "WinScreen", art::Mood::Happy, "Level complete");
   hud.gameOverWinScreen = dialog;

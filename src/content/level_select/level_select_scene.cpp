@@ -31,6 +31,7 @@ void LevelSelectScene() {
 
   auto& controller = AddScreenController<ZORVALevelSelectSceneController>();
   controller.musicAudioClip = sounds::TitleMusic();
+  controller.shouldHandlePause = true;
   auto& look = controller.Object().Add<level_select::StageLook>();
   look.skies.push_back(Sky(MainCamera(), art::Sky::Morning));
 

@@ -62,7 +62,7 @@ class SketchPlayer : public Component {
 
   void OnFrame() override {
     const float before = time_;
-    time_ = Repeat(time_ + Time::Delta(), sketch_.seconds);
+    time_ = Repeat(time_ + (sketch_.playsWhilePaused ? Time::RealDelta() : Time::Delta()), sketch_.seconds);
     if (time_ < before) isOpening_ = false;
     const auto isDue = [&](std::optional<float> moment) { return moment > before && moment <= time_; };
     for (const auto& piece : pieces_) {
@@ -113,6 +113,7 @@ class SketchPlayer : public Component {
   }
 
   void Fire(ParticleSystem& particles, Vec2 where, Color color) const {
+    if (sketch_.playsWhilePaused) return;
     RectOf(particles.Object()).SetAnchoredPosition(where * cell_);
     particles.startColor = color;
     particles.Play();

@@ -39,6 +39,8 @@ struct TowerSketch {
   std::optional<float> winTime;
   bool showsBase = false;
   bool showsHand = false;
+  /// Runs on real time, without the bursts, which would stand still.
+  bool playsWhilePaused = false;
 };
 
 /// Plays the sketch with the tower's foot at the returned object, and cells of `cellSize` canvas units.

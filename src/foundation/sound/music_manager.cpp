@@ -1,5 +1,6 @@
 #include "foundation/sound/music_manager.h"
 
+#include "ads/ad_mob_controller.h"
 #include "platform/random.h"
 
 namespace zorva {
@@ -46,6 +47,7 @@ void MusicManager::TurnOn(bool shouldTurnOn, bool shouldSaveToPref) {
       source->Play();
     }
   }
+  AdMobController::SetMusicVolume(mIsOn ? globalVolume : 0);
 }
 
 void MusicManager::SwapMusic(const AudioClip& musicClip, float time) {
@@ -93,6 +95,7 @@ Routine MusicManager::FadeOutRoutine() {
 void MusicManager::SetGlobalVolume(float volume) {
   if (const auto source = GetAudioSource()) source->volume = globalVolume = volume;
   Store::SetFloat(kMusicVolumeKey, globalVolume);
+  AdMobController::SetMusicVolume(globalVolume);
 }
 
 void MusicManager::OnMusicVolumeChanged(int percent) {

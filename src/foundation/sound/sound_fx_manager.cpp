@@ -1,5 +1,6 @@
 #include "foundation/sound/sound_fx_manager.h"
 
+#include "ads/ad_mob_controller.h"
 #include "platform/random.h"
 
 namespace zorva {
@@ -129,7 +130,10 @@ PooledAudioSource& SoundFxManager::GetFreeAudioSource() {
   return *audioSources[slot];
 }
 
-void SoundFxManager::SetGlobalVolume(float volume) { StoreVolume(volume); }
+void SoundFxManager::SetGlobalVolume(float volume) {
+  StoreVolume(volume);
+  AdMobController::SetSoundVolume(volume);
+}
 
 void SoundFxManager::OnSoundVolumeChanged(int percent) { StoreVolume(sound_settings::FromPercent(percent)); }
 
@@ -144,6 +148,7 @@ void SoundFxManager::TurnOn(bool shouldTurnOn) {
     if (voice->IsLooping()) voice->Pause(!mIsOn);
   }
   sound_settings::StoreSwitch(kSoundIsOnKey, mIsOn);
+  AdMobController::SetSoundVolume(mIsOn ? globalVolume : 0);
 }
 
 void SoundFxManager::PlayMusic() {

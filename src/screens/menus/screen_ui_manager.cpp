@@ -3,6 +3,7 @@
 #include "foundation/utilities.h"
 #include "platform/input.h"
 #include "screens/menus/ui_events.h"
+#include "screens/screen_controller.h"
 #include "screens/startup/load_progress.h"
 
 namespace zorva {
@@ -35,8 +36,14 @@ void ScreenUIManager::ShowFirstScreen(bool /*startOnBoardScreen*/) {
   }
   SetActive(levelSelectBoard, false);
   SetActive(loadingScreenBgr, false);
+  if (const auto screen = FindComponent<ScreenController>()) screen->SetupAds();
+  ShowBannerAd();
   ShowLoadingScreenOnAppStart();
   Log("ScreenUIManager::Initialize() DONE");
+}
+
+void ScreenUIManager::ShowBannerAd() {
+  if (const auto screen = FindComponent<ScreenController>()) screen->ShowBannerAd(true);
 }
 
 void ScreenUIManager::ShowLoadingScreenOnAppStart() {
@@ -149,6 +156,7 @@ void ScreenUIManager::OnHelpButtonClicked() { Transition(TitleScreenId, HelpScre
 
 void ScreenUIManager::OnHelpBackButtonClicked() {
   HideAcknowledgements();
+  ShowBannerAd();
   Transition(HelpScreenId, TitleScreenId, kFromLeft);
 }
 
@@ -160,6 +168,7 @@ void ScreenUIManager::OnOptionsButtonClicked() {
 
 void ScreenUIManager::OnOptionsBackButtonClicked() {
   HideAcknowledgements();
+  ShowBannerAd();
   Transition(OptionsScreenId, beforeOptionsScreenId, kFromLeft);
 }
 
@@ -180,10 +189,12 @@ void ScreenUIManager::OnCategoryScreenBackButtonClicked() {
 }
 
 void ScreenUIManager::OnLevelScreenBackButtonClicked() {
+  ShowBannerAd();
   Transition(LevelListScreenId, CategoryListScreenId, kFromRight);
 }
 
 void ScreenUIManager::GotoHomeScreen() {
+  ShowBannerAd();
   SetActive(levelSelectBoard, false);
   Transition(BlankScreenId, TitleScreenId, kFromRight);
 }

@@ -62,6 +62,7 @@ class ScreenUIManager : public Component {
   // The panels.
 
   void ShowFirstScreen(bool startOnBoardScreen = false);
+  void ShowBannerAd();
   void ShowLoadingScreenOnAppStart();
   void HideLoadingScreenOnAppStart();
   /// Null when no panel has that id.

@@ -3,7 +3,7 @@
 #include "levelselect/list_items.h"
 #include "levelselect/zorv_level_button.h"
 #include "screens/menus/screen_ui_manager.h"
-#include "screens/section_controller.h"
+#include "screens/screen_controller.h"
 
 namespace zorva {
 namespace {
@@ -38,6 +38,7 @@ void ScreenUIManager::Initialize(const std::vector<CategoryInfo>& categories) {
 
 void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, bool /*completed*/) {
   if (++numberOfTimesCategoryScreenHasBeenShown > kOpeningsBetweenInterstitials) {
+    if (const auto screen = FindComponent<ScreenController>()) screen->ShowInterstitial(false);
     numberOfTimesCategoryScreenHasBeenShown = 0;
   }
   if (levelSelectBoard) {

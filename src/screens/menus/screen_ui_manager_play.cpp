@@ -34,6 +34,7 @@ void ScreenUIManager::OnPlayButtonClicked() {
   if (USE_NEW_LEVEL_SELECT_SCREEN) {
     LoadingScreenController::LoadThrough(kLevelSelectScene);
   } else {
+    if (const auto screen = FindComponent<ScreenController>()) screen->HideBannerAd();
     OnCategoryItemClicked(kFirstCategory, false);
   }
 }
@@ -51,6 +52,7 @@ void ScreenUIManager::OnLevelItemClicked(const std::string& categoryName, int le
   LevelGuiManager::currentLevelNumberOfLoses = 0;
 
   SetActive(loadLevelSceneProgressBar, true);
+  ShowBannerAd();
   Log("Invoking LoadLevel levelNumber={} loadingScreenBgr={}", levelNumber,
       loadingScreenBgr ? loadingScreenBgr->name : "");
   Reschedule(&ScreenUIManager::LoadLevel, kLoadDelay);

@@ -1,5 +1,6 @@
 #include "screens/menus/ui_events.h"
 
+#include "ads/consent_choice.h"
 #include "foundation/util.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/settings.h"
@@ -14,8 +15,6 @@ namespace zorva {
 namespace {
 
 constexpr float kCountLingerSeconds = 0.5f;
-constexpr std::string_view kConsentKey = "GDPR_npa";
-constexpr std::string_view kNoConsentChoice = "-1";
 
 Ref<ConfirmDialog> DialogOn(const Ref<SceneObject>& object) {
   return object ? object->GetComponent<ConfirmDialog>() : nullptr;

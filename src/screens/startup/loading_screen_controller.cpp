@@ -29,7 +29,7 @@ void LoadingScreenController::OnFrame() {
   if (async) ShowProgress();
   --counter;
   if (counter == kUnloadAssetsAt) Resources::UnloadUnused();
-  if (counter == kSetUpAdsAt) isFirstTime = false;
+  if (counter == kSetUpAdsAt && std::exchange(isFirstTime, false)) SetupAds();
   if (counter == kLoadAt) Run(LoadNextScene());
 }
 

@@ -9,7 +9,11 @@ constexpr int kStartsBeforeTopScores = 3;
 
 }  // namespace
 
-void TitleScreenController::OnStart() { ScreenController::OnStart(); }
+void TitleScreenController::OnStart() {
+  ScreenController::OnStart();
+  SetupAds();
+  ShowBannerAd(true);
+}
 
 void TitleScreenController::EnableOrDisableStatButton() {
   const int starts = ZorvGameLevelManager::GetNumberOfTimesAppOpened();

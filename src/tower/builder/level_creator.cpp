@@ -67,6 +67,7 @@ Routine LevelCreator::RestartRoutine(bool stepwise) {
   // The last build may have become ready between the retry's tap and now.
   isReadyToPlay = false;
   numOfBlockGroupSpawned = 0;
+  LevelGuiManager::AskForBanner();
   co_await PauseIf(stepwise);
   co_await ClearTower(stepwise);
 

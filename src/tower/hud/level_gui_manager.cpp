@@ -1,5 +1,6 @@
 #include "tower/hud/level_gui_manager.h"
 
+#include "ads/ad_mob_controller.h"
 #include "foundation/game_manager.h"
 #include "foundation/sound/sound_fx_manager.h"
 #include "foundation/util.h"
@@ -9,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "screens/animation/overlay_fade.h"
+#include "screens/screen_controller.h"
 #include "tower/builder/glow_bgr_controller.h"
 #include "tower/builder/level_creator.h"
 #include "tower/play/input_handler.h"
@@ -40,9 +42,11 @@ void ShowNumber(const Ref<Text>& field, int number) {
 
 void LevelGuiManager::OnCreate() {
   if (!instance) instance = this;
+  AdMobController::GetRewardAdListeners();
 }
 
 void LevelGuiManager::OnStart() {
+  Cancel(&LevelGuiManager::ShowLevelSkipVideoStep2);
   MoveDown(infiniteModeBar, kBarDrop);
   MoveDown(levelModeBar, kBarDrop);
   Log("ADJUSTING TOP BAR");
@@ -52,11 +56,14 @@ void LevelGuiManager::OnStart() {
   if (!game.isInfiniteMode && game.currentLevel) {
     ZorvGameLevelManager::SetLastLevelNumberPlayed(game.currentLevel->category, game.currentLevel->Number());
   }
+  AskForBanner();
 }
 
 void LevelGuiManager::Restart() {
   GameManager& game = *GameManager::instance;
   HidePanels();
+  if (const auto screen = FindComponent<ScreenController>()) screen->SetupAds();
+  AskForBanner();
   SetActive(tutorialPanel, Store::GetInt(kTutorialKey) == 0);
   sound = GetComponent<AudioSource>();
 
@@ -169,9 +176,13 @@ void LevelGuiManager::Unpause() {
 
 void LevelGuiManager::ShowLoadingScreen() {
   Log("ShowLoadingScreen");
-  if (!loadingScreen) return;
+  FadeOverlayIn();
+}
+
+Ref<UIAnimation> LevelGuiManager::FadeOverlayIn() {
+  if (!loadingScreen) return nullptr;
   loadingScreen->SetActive(true);
-  RestartFade(loaderAnim, *loadingScreen, 0, 1, kFadeInSeconds);
+  return RestartFade(loaderAnim, *loadingScreen, 0, 1, kFadeInSeconds);
 }
 
 void LevelGuiManager::HideLoadingScreen() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/reward_ad_listener.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/per_run.h"
@@ -19,7 +20,7 @@ enum class AFTER_INTERSTITIAL_ACTION { NextLevel, RestartLevel, GotoMainMenu, Un
 
 /// The level's HUD. It pauses, turns the player piece's fate into records and a results or lose screen, and
 /// leads on to the next level, a retry or home.
-class LevelGuiManager : public Component, public ICustomAspectRatioSwitcherListener {
+class LevelGuiManager : public RewardAdListener, public ICustomAspectRatioSwitcherListener {
  public:
   /// How far the bars move down on the first frame, to clear the banner.
   static constexpr float kBarDrop = 180;
@@ -33,6 +34,8 @@ class LevelGuiManager : public Component, public ICustomAspectRatioSwitcherListe
   static inline auto& unlimitedRewardMessage = PerRun<std::string>(
       "It appears that you're having difficulties with this level.  View an advertisement video to receive "
       "one \"Skip Level\" pass?");
+
+  LevelGuiManager();
 
   Ref<Text> scoreTextField, timeTextField, levelNumberTextField, distanceTextField;
   Ref<Text> infiniteModeScoreTextField, infiniteModeHighScoreTextField;
@@ -89,6 +92,27 @@ class LevelGuiManager : public Component, public ICustomAspectRatioSwitcherListe
   void OnAltSFXToggleChanged(bool on);
   void OnEnableBgrAnimToggleStatusChanged(bool on);
 
+  // The ad breaks and the offer to skip a level, in level_gui_manager_ads.cpp.
+  /// Runs `action` after an interstitial, or at once when there is none to show.
+  void ShowInterstitial(AFTER_INTERSTITIAL_ACTION action);
+  /// Leaves it to the screen's pacing.
+  void ShowInterstitial();
+  bool IsInterstitialAvailable();
+  /// The banner comes a few seconds into the level.
+  static void AskForBanner();
+  bool HasNextLevel() const;
+  bool IsNextLevelUnlocked() const;
+  void ShowLevelSkipVideo();
+  /// Also ends the ad breaks for as long as the scene lives.
+  void RefuseSkipLevelVideo();
+  void HideWatchVideoPrompt() { SetActive(watchVideoPromptPanel, false); }
+  void AcceptSkipAlreadyUnlockedLevelPrompt();
+  void RefuseSkipAlreadyUnlockedLevelPrompt() { SetActive(alreadyUnlockedNextLevelPrompt, false); }
+  void OnSkipLevelButtonAfterRewardVideoIsEarned();
+  void OnRewardVideoCompleted() override;
+  void OnRewardVideoClosed() override;
+  void OnRewardVideoFailedToShow() override;
+
   // The stored options.
   static bool GetShouldUseAltSFX();
   static void SetShouldUseAltSFX(bool on);
@@ -109,6 +133,8 @@ class LevelGuiManager : public Component, public ICustomAspectRatioSwitcherListe
   void HideBars();
   void PlayClick();
   void Unpause();
+  /// Empty without an overlay.
+  Ref<UIAnimation> FadeOverlayIn();
   void HideLoadingScreenAfterFadeOut();
 
   // The outcome, in level_gui_manager_outcome.cpp.
@@ -125,10 +151,24 @@ class LevelGuiManager : public Component, public ICustomAspectRatioSwitcherListe
   void ReloadLevelStep2();
   void HandleAfterInterstitialAction();
 
+  // Ads, in level_gui_manager_ads.cpp.
+  static constexpr int kFirstLevelWithBreaks = 3;
+  void BreakBeforeRetry();
+  void ShowWaitForAdScreen();
+  void WaitForAdScreenFadedIn(SceneObject&) {}  ///< Deliberately inert.
+  void HideWaitForAdScreen();
+  void OnInterstitialClosedSignalFromListener() { HandleAfterInterstitialAction(); }
+  void OfferToSkip();
+  void ShowLevelSkipVideoStep2();
+  void OnRewardVideoFinishedPlaying();
+
   Ref<AudioSource> sound;
   Ref<UIAnimation> loaderAnim;
   bool hasInvokedGameOverScreen = false;
   bool isReloading = false;
+  bool skipLevelVideoRefused = false;
+  /// The next level has been picked, and further presses must not pick the one after it.
+  bool isMovingOn_ = false;
   float pauseTimeInSeconds = 0;
   float finalTimeInSeconds = 0;
   AFTER_INTERSTITIAL_ACTION afterInterstitialAction = AFTER_INTERSTITIAL_ACTION::Undefined;

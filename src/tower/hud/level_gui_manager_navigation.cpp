@@ -10,6 +10,7 @@ namespace {
 
 /// Long enough for the overlay to have faded in.
 constexpr float kRebuildDelay = 0.25f;
+constexpr int kEndlessScoreForBreak = 100;
 
 }  // namespace
 
@@ -23,6 +24,7 @@ void LevelGuiManager::HomeBtn() {
 
 void LevelGuiManager::NextLevelButton() {
   Log("NextLevelButton");
+  if (std::exchange(isMovingOn_, true)) return;
   GameManager& game = *GameManager::instance;
   if (!game.currentLevel) return HomeBtn();
   PlayClick();
@@ -30,12 +32,15 @@ void LevelGuiManager::NextLevelButton() {
   HideButtons();
 
   afterInterstitialAction = AFTER_INTERSTITIAL_ACTION::NextLevel;
+  const bool deservesBreak = game.isInfiniteMode ? game.currentScore > kEndlessScoreForBreak
+                                                 : game.currentLevel->Number() >= kFirstLevelWithBreaks;
   // After an endless run, the next one is another endless run.
   if (!game.isInfiniteMode) {
     const Level finished = *game.currentLevel;
     Log("currentLevelIndexBeforeGettingNextLevel={}", finished.index);
     game.currentLevel = game.GetNextLevel(finished.category, finished.index);
   }
+  if (deservesBreak) return ShowInterstitial(AFTER_INTERSTITIAL_ACTION::NextLevel);
   HandleAfterInterstitialAction();
 }
 
@@ -60,6 +65,7 @@ void LevelGuiManager::ReloadLevel() {
     SetActive(panel, false);
   }
   ShowLoadingScreen();
+  BreakBeforeRetry();
   Reschedule(&LevelGuiManager::ReloadLevelStep2, kRebuildDelay);
 }
 

@@ -107,6 +107,7 @@ void LevelGuiManager::RecordLoss() {
   currentLevelNumberOfLoses = previousLevelNumber == number ? SaturatingAdd(currentLevelNumberOfLoses, 1) : 0;
   Log("currentLevelNumberOfLoses={}", currentLevelNumberOfLoses);
   previousLevelNumber = number;
+  OfferToSkip();
 }
 
 int LevelGuiManager::EndlessBest() {
