@@ -44,8 +44,9 @@ void PostMouse(uint32_t mouse, Vec2i point, Vec2i windowSize, std::optional<bool
 
 void PostTouch(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
   // It can also repeat the mouse as a finger, and a touchpad's fingers are not on the screen.
-  const SDL_TouchDeviceType kind = SDL_GetTouchDeviceType(finger.touchId);
-  if (finger.touchId == SDL_MOUSE_TOUCHID || kind > SDL_TOUCH_DEVICE_DIRECT) return;
+  if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+  if (SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+    return;
   Input::Post(Touch{int(finger.fingerId), ScreenPoint({finger.x, finger.y}), phase});
 }
 
