@@ -1,6 +1,7 @@
 #include "content/ads/ads.h"
 #include "content/art.h"
 #include "content/scenes.h"
+#include "content/services/services.h"
 #include "content/sounds.h"
 #include "foundation/game_manager.h"
 #include "platform/scene.h"
@@ -29,6 +30,7 @@ void PersistentServices() {
   if (std::exchange(servicesExist, true)) return;
   GameState();
   AdServices();
+  OnlineServices();
 }
 
 }  // namespace zorva::content

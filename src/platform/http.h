@@ -12,7 +12,7 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 /// What to ask a web server. Only http and https are spoken, and certificates are checked.
 struct HttpRequest {
-  std::string url;
+  std::string url;  ///< When empty, the request fails at once.
   HttpFields headers;
   HttpFields form;  ///< Sent URL-encoded in a POST; without fields the request is a GET.
   float timeoutSeconds = 10;

@@ -7,6 +7,8 @@
 #include "platform/graphics/camera.h"
 #include "platform/store.h"
 #include "screens/menu_sounds.h"
+#include "services/consent/gdpr_dialog_controller.h"
+#include "services/consent/policy_link.h"
 
 namespace zorva {
 namespace {
@@ -80,9 +82,13 @@ void ScreenController::OnGDPRChanged(const std::string&) {
 void ScreenController::OnGDPRButtonClicked() {
   HideBannerAd();
   menu_sounds::Click();
+  GDPRDialogController::CreateInstance(true);
 }
 
-void ScreenController::OpenPrivacyPolicy() { HideBannerAd(); }
+void ScreenController::OpenPrivacyPolicy() {
+  HideBannerAd();
+  PolicyLink::OpenLink();
+}
 
 void ScreenController::OnSoundVolumeChanged(float value) {
   const float volume = value / kFullVolumePercent;

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "screens/screen_controller.h"
 #include "screens/startup/splash.h"
+#include "services/consent/gdpr_dialog_controller.h"
 
 namespace zorva {
 namespace {
@@ -119,6 +120,7 @@ void ScreenController::SetInAppBrowserIsOpen(bool isOpen) {
 
 void ScreenController::onBrowserClosed() {
   SetInAppBrowserIsOpen(false);
+  if (GDPRDialogController::isVisible) return;
   // Opening the browser has marked the banner as unwanted.
   SetBannerAdWasVisibleFlag(true);
   InvokeShowBannerAd(kBannerDelay);

@@ -8,6 +8,8 @@ namespace zorva {
 
 /// The player's consent choice: "pa" or "npa".
 inline constexpr Message<std::string> kOnGDPRChanged{"OnGDPRChanged"};
+/// The server's wording has switched the consent dialog off, so no choice will come.
+inline constexpr Message<> kOnGDPRNotAsked{"OnGDPRNotAsked"};
 
 /// A volume slider has moved, to a value from 0 to 100.
 inline constexpr Message<float> kOnSoundVolumeChanged{"OnSoundVolumeChanged"};

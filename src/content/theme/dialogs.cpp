@@ -47,18 +47,27 @@ AnimatorController ComingAndGoing(const Cue& enter, const Cue& leave) {
                           {"Leave", "Hidden", When::ClipEnded}}};
 }
 
+AnimatorController OnTriggers() { return ComingAndGoing({When::Triggered, "On"}, {When::Triggered, "Off"}); }
+
+AnimatorController WhileRunning() {
+  return ComingAndGoing({When::BoolIsTrue, "Running"}, {When::BoolIsFalse, "Running"});
+}
+
+void Animate(SceneObject& object, AnimatorController controller) {
+  object.Add<CanvasGroup>();
+  PoseHidden(object, 0);
+  object.Add<Animator>(std::make_shared<AnimatorController>(std::move(controller))).ignoreTimeScale = true;
+}
+
 SceneObject& AnimatedDialog(SceneObject& parent, std::string name, std::string title,
                             AnimatorController controller) {
   auto& dialog = Layer(parent, std::move(name));
-  dialog.Add<CanvasGroup>();
   Veil(dialog, "Veil", kInk.WithAlpha(kVeilOpacity));
   // The page starts below the banner, so this puts the card nearer the middle of the window.
   auto& card = Nudge(Panel(dialog, "Card"), {0, kSpaceM});
   dialog.Add<ContentSlot>(card);
   if (!title.empty()) Heading(dialog, std::move(title));
-
-  PoseHidden(dialog, 0);
-  dialog.Add<Animator>(std::make_shared<AnimatorController>(std::move(controller))).ignoreTimeScale = true;
+  Animate(dialog, std::move(controller));
   return dialog;
 }
 
@@ -69,13 +78,19 @@ SceneObject& Dialog(SceneObject& parent, std::string name, std::string title) {
 }
 
 SceneObject& OnOffDialog(SceneObject& parent, std::string name, std::string title) {
-  return AnimatedDialog(parent, std::move(name), std::move(title),
-                        ComingAndGoing({When::Triggered, "On"}, {When::Triggered, "Off"}));
+  return AnimatedDialog(parent, std::move(name), std::move(title), OnTriggers());
 }
 
 SceneObject& RunningDialog(SceneObject& parent, std::string name, std::string title) {
-  return AnimatedDialog(parent, std::move(name), std::move(title),
-                        ComingAndGoing({When::BoolIsTrue, "Running"}, {When::BoolIsFalse, "Running"}));
+  return AnimatedDialog(parent, std::move(name), std::move(title), WhileRunning());
+}
+
+void ComeAndGoOnTriggers(SceneObject& panel) { Animate(panel, OnTriggers()); }
+
+SceneObject& RunningVeil(SceneObject& parent, std::string name) {
+  auto& veil = Veil(parent, std::move(name), kInk.WithAlpha(kVeilOpacity)).Object();
+  Animate(veil, WhileRunning());
+  return veil;
 }
 
 Image& Veil(SceneObject& parent, std::string name, Color color) {

@@ -18,6 +18,11 @@ SceneObject& OnOffDialog(SceneObject& parent, std::string name, std::string titl
 /// The same, but it shows for as long as its animator's "Running" is set.
 SceneObject& RunningDialog(SceneObject& parent, std::string name, std::string title);
 
+// For several panels that take turns over one veil: they move as an `OnOffDialog` does, and the veil as a
+// `RunningDialog`.
+void ComeAndGoOnTriggers(SceneObject& panel);
+SceneObject& RunningVeil(SceneObject& parent, std::string name);
+
 /// Covers the whole window in one colour, the banner's strip and the sides included, and takes the pointer.
 Image& Veil(SceneObject& parent, std::string name, Color color);
 

@@ -57,9 +57,9 @@ struct HttpCall::Transfer {
   void Finish(CURLcode result);
   void Detach();
 
-  std::shared_ptr<Multi> multi = Multi::Acquire();  ///< Empty once the transfer is over.
+  std::shared_ptr<Multi> multi;  ///< Empty once the transfer is over.
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
   size_t maxBodyBytes;
   int status = 0;
   std::string body;
@@ -67,6 +67,12 @@ struct HttpCall::Transfer {
 };
 
 HttpCall::Transfer::Transfer(const HttpRequest& request) : maxBodyBytes(request.maxBodyBytes) {
+  if (request.url.empty()) {
+    error = "There is no server to ask";
+    return;
+  }
+  multi = Multi::Acquire();
+  easy.reset(curl_easy_init());
   Set(CURLOPT_URL, request.url.c_str());
   Set(CURLOPT_PROTOCOLS_STR, kProtocols);
   Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);

@@ -5,6 +5,7 @@
 #include "screens/menus/ui_events.h"
 #include "screens/screen_controller.h"
 #include "screens/startup/load_progress.h"
+#include "services/consent/gdpr_dialog_controller.h"
 
 namespace zorva {
 namespace {
@@ -134,7 +135,7 @@ void ScreenUIManager::OnFrame() {
 void ScreenUIManager::HandleBackKey() {
   Log("ESCAPE");
   // During a slide the title still counts as showing, and a hasty second press would leave the app.
-  if (transitioning) return;
+  if (transitioning || GDPRDialogController::IsAsking()) return;
   if (UIEvents::instance && UIEvents::instance->DismissPrompt()) return;
 
   const bool categoryList = IsShowing(CategoryListScreenId);
@@ -194,6 +195,7 @@ void ScreenUIManager::OnLevelScreenBackButtonClicked() {
 }
 
 void ScreenUIManager::GotoHomeScreen() {
+  GDPRDialogController::StaticInitiateSelfDestruct();
   ShowBannerAd();
   SetActive(levelSelectBoard, false);
   Transition(BlankScreenId, TitleScreenId, kFromRight);

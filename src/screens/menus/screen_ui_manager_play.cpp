@@ -3,6 +3,7 @@
 #include "foundation/util.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/settings.h"
+#include "platform/url_opener.h"
 #include "screens/menus/screen_ui_manager.h"
 #include "screens/menus/ui_events.h"
 #include "screens/startup/load_progress.h"
@@ -82,7 +83,7 @@ void ScreenUIManager::GoToStstScreen() { Scenes::Load(kStatScene); }
 void ScreenUIManager::LoadTitleScene() { LoadingScreenController::LoadThrough(kTitleScene); }
 
 void ScreenUIManager::OnWebButtonClicked() {
-  UIEvents::OpenLink(Settings::GetString(Util::IsKindle() ? "links.publisherOnKindle" : "links.publisher"));
+  UrlOpener::Open(Settings::GetString(Util::IsKindle() ? "links.publisherOnKindle" : "links.publisher"));
 }
 
 void ScreenUIManager::EnableCheatMode() {

@@ -5,6 +5,7 @@
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/settings.h"
 #include "platform/store.h"
+#include "platform/url_opener.h"
 #include "screens/buttons/toggle_button.h"
 #include "screens/dialogs/canvas_dialogs.h"
 #include "screens/dialogs/generic_dialog_controller.h"
@@ -210,8 +211,6 @@ Routine UIEvents::LoadSceneAsync(std::string sceneName) {
   co_await WaitFor(load);
 }
 
-void UIEvents::OnWebsiteButtonClicked() { OpenLink(Settings::GetString("links.website")); }
-
-void UIEvents::OpenLink(const std::string& url) { Log("Opening {}", url); }
+void UIEvents::OnWebsiteButtonClicked() { UrlOpener::Open(Settings::GetString("links.website")); }
 
 }  // namespace zorva

@@ -58,7 +58,6 @@ class UIEvents : public Component {
   void LoadTitleScreen();
   Routine LoadSceneAsync(std::string sceneName);
   void OnWebsiteButtonClicked();
-  static void OpenLink(const std::string& url);
 
   // Deliberately inert but for their click.
   void ResetTheGame();

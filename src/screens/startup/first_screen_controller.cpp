@@ -4,6 +4,7 @@
 #include "foundation/zorv_game_level_manager.h"
 #include "screens/scene_names.h"
 #include "screens/startup/load_progress.h"
+#include "services/consent/gdpr_dialog_controller.h"
 
 namespace zorva {
 namespace {
@@ -27,10 +28,12 @@ void FirstScreenController::OnStart() {
 }
 
 Routine FirstScreenController::CheckGDPR() {
+  awaitingGDPRChoice = !GDPRDialogController::CheckIfPlayerHasMadeChoice();
   Log("FirstScreenController::CheckGDPR() Util.HasTrackingBeenDetermined() returning {} "
       "awaitingGDPRChoice={}",
       Util::HasTrackingBeenDetermined(), awaitingGDPRChoice);
   Log("FirstScreenController::CheckGDPR()checkpoint 12, awaitingGDPRChoice={}", awaitingGDPRChoice);
+  if (awaitingGDPRChoice) GDPRDialogController::CreateInstance(true);
   co_await NextFrame();
 }
 

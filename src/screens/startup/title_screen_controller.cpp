@@ -1,6 +1,7 @@
 #include "screens/startup/title_screen_controller.h"
 
 #include "foundation/zorv_game_level_manager.h"
+#include "services/consent/gdpr_dialog_controller.h"
 
 namespace zorva {
 namespace {
@@ -13,6 +14,7 @@ void TitleScreenController::OnStart() {
   ScreenController::OnStart();
   SetupAds();
   ShowBannerAd(true);
+  GDPRDialogController::StaticInitiateSelfDestruct();
 }
 
 void TitleScreenController::EnableOrDisableStatButton() {
