@@ -98,20 +98,20 @@ void AdMobController::DisposeAppOpen() {
 
 void AdMobController::SetMusicVolume(float volume) {
   musicVolume = volume;
-  if (musicVolume < soundVolume) ApplyVolume(volume, "SetVolume");
+  if (musicVolume < soundVolume) ApplyVolume(volume, "AdMobController SetVolume exception ");
 }
 
 void AdMobController::SetSoundVolume(float volume) {
   soundVolume = volume;
-  if (soundVolume < musicVolume) ApplyVolume(volume, "SetSoundVolume");
+  if (soundVolume < musicVolume) ApplyVolume(volume, "AdMobController SetSoundVolume exception ");
 }
 
-void AdMobController::ApplyVolume(float volume, std::string_view operation) {
+void AdMobController::ApplyVolume(float volume, std::string_view complaint) {
   if (!isInitialized) return;
   try {
     MobileAds::Sdk().SetApplicationVolume(volume);
   } catch (const std::exception& error) {
-    Log("AdMobController {} exception {}", operation, error.what());
+    Log("{}{}", complaint, error.what());
   }
 }
 

@@ -140,7 +140,7 @@ class AdMobController : public Component {
   static std::string UnitId(std::string id, const std::string& kind);
   static bool HasExpired(Time::Date loadTime);
   static bool IsStale(float timestamp, Time::Date loadTime);
-  static void ApplyVolume(float volume, std::string_view operation);
+  static void ApplyVolume(float volume, std::string_view complaint);
   static void GetPleaseWaitCanvas();
   static void DisposeAppOpen();
   /// Each cached listener in turn gets all of the notifications.

@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/ads/ads.h"
 #include "content/level/level_scene.h"
 #include "content/level_select/level_select_scene.h"
 #include "content/menus/menu_scenes.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
   Scenes::Register({std::string(kLoadingScene), LoadingScene});
   Scenes::Register({std::string(kLevelSelectScene), LevelSelectScene});
   Scenes::Register({std::string(kLevelScene), LevelScene});
+  Scenes::Register({"PromoScene", PromoScene});
 }
 
 }  // namespace zorva::content

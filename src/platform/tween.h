@@ -24,6 +24,7 @@ enum class Ease {
   InOutBack,
   OutElastic,
   OutBounce,
+  InOutBounce,
 };
 
 /// The eased share of the way at `t` from 0 to 1.

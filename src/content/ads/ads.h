@@ -10,4 +10,6 @@ void AdServices();
 /// Gives a house ad its looks: a playing tip, as a strip or on a full-screen card.
 void PaintHouseAd(HouseAdView& view);
 
+void PromoScene();
+
 }  // namespace zorva::content

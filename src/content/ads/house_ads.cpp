@@ -99,7 +99,7 @@ void Banner(HouseAdView& view) {
       Pin(LeftAligned(Line(tip, "", {kWordsWidth, kSize.y}, kTextSmall, kPaper)), kLeft, Vec2(kWordsIndent));
 }
 
-/// Shows how far off the reward is, and makes closing the obvious thing to do once it is earned.
+/// Shows how far off the reward is, and gives way to a button once it is earned.
 class RewardCountdown : public Component {
  public:
   Ref<HouseAdView> view;
@@ -108,18 +108,18 @@ class RewardCountdown : public Component {
   Ref<Button> collect;
 
  private:
-  void OnActivated() override { OnLateFrame(); }
-
   void OnLateFrame() override {
     const float left = view->SecondsToReward();
     bar->fillAmount = 1 - left / HouseAdView::kRewardSeconds;
-    words->text = left > 0 ? fmt::format("Reward in {:.0f}", std::ceil(left)) : "Reward earned!";
-    collect->interactable = left == 0;
+    words->text = fmt::format("Reward in {:.0f}", std::ceil(left));
+    if (left > 0) return;
+    SetActive(collect, true);
+    Object().SetActive(false);
   }
 };
 
 void Illustration(SceneObject& card, TowerSketch sketch) {
-  constexpr float kCell = 92, kHeight = 640;
+  constexpr float kCell = 78, kHeight = 580;
   auto& picture = Box(card, "Picture", {InnerWidth(card), kHeight});
   Fill(picture, Color::Hex(0xcfe9f7));
   picture.Add<RectMask>();
@@ -129,11 +129,13 @@ void Illustration(SceneObject& card, TowerSketch sketch) {
 }
 
 void Countdown(SceneObject& card, HouseAdView& view) {
-  auto& countdown = card.Add<RewardCountdown>();
+  auto& room = Box(card, "Reward", {InnerWidth(card), kButtonHeight});
+  auto& countdown = Column(room, "Countdown", kSpaceS).Add<RewardCountdown>();
   countdown.view = view;
-  countdown.bar = ProgressBar(card, "RewardBar");
-  countdown.words = Named(Body(card, "", kTeal), "RewardCountdown");
-  countdown.collect = Silent(PrimaryButton(card, "AdCollectButton", "Collect", view, &HouseAdView::Close));
+  countdown.words = Body(countdown.Object(), "", kTeal);
+  countdown.bar = ProgressBar(countdown.Object(), "RewardBar");
+  countdown.collect = Hidden(Silent(
+      PrimaryButton(room, "AdCollectButton", {Icon::Check, "Collect reward"}, view, &HouseAdView::Close)));
 }
 
 void FullScreen(HouseAdView& view) {

@@ -70,6 +70,8 @@ float Evaluate(Ease ease, float t) {
       return 1 - Decay(t) * std::cos(t * 2 * kPi / kElasticPeriod);
     case Ease::OutBounce:
       return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut(t, [](float half) { return 1 - OutBounce(1 - half); });
   }
   return t;
 }
