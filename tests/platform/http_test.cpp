@@ -47,7 +47,7 @@ TEST_F(Http, SaysWhyARequestFailed) {
       {{.url = web.Url() + "/slow", .timeoutSeconds = 0.05f}, "Timeout"},
       {{.url = "http://127.0.0.1:1/"}, "connect"},
       {{.url = "file:///etc/passwd"}, "protocol"},
-      {{.url = ""}, "URL"},
+      {{.url = ""}, "no server"},
   };
   for (const auto& [request, reason] : cases) {
     const HttpCall call = Finished(request);
