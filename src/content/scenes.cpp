@@ -4,6 +4,7 @@
 #include "content/level/level_scene.h"
 #include "content/level_select/level_select_scene.h"
 #include "content/menus/menu_scenes.h"
+#include "content/services/services.h"
 #include "platform/scene.h"
 #include "screens/scene_names.h"
 
@@ -15,6 +16,7 @@ void RegisterScenes() {
   Scenes::Register({std::string(kLoadingScene), LoadingScene});
   Scenes::Register({std::string(kLevelSelectScene), LevelSelectScene});
   Scenes::Register({std::string(kLevelScene), LevelScene});
+  RegisterServiceScenes();
   Scenes::Register({"PromoScene", PromoScene});
 }
 

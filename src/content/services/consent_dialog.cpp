@@ -59,7 +59,7 @@ void ConfirmationPage(SceneObject& parent, Controller& controller) {
   Words(page,
         "You will see just as many ads, and none will be personalised. You can change your answer in Options "
         "at any time.",
-        4);
+        5);
   PrimaryButton(page, "AgreeButton", "Continue", controller, &Controller::OnGDPR2Agree);
   SecondaryButton(page, "BackButton", "Back", controller, &Controller::OnGDPR2Back);
 }

@@ -4,6 +4,7 @@
 #include "foundation/zorv_game_level_manager.h"
 #include "screens/scene_names.h"
 #include "screens/startup/load_progress.h"
+#include "services/analytics_controller.h"
 #include "services/consent/gdpr_dialog_controller.h"
 
 namespace zorva {
@@ -34,6 +35,7 @@ Routine FirstScreenController::CheckGDPR() {
       Util::HasTrackingBeenDetermined(), awaitingGDPRChoice);
   Log("FirstScreenController::CheckGDPR()checkpoint 12, awaitingGDPRChoice={}", awaitingGDPRChoice);
   if (awaitingGDPRChoice) GDPRDialogController::CreateInstance(true);
+  if (AnalyticsController::mInstance) AnalyticsController::mInstance->Initialize();
   co_await NextFrame();
 }
 

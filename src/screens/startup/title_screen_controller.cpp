@@ -2,6 +2,7 @@
 
 #include "foundation/zorv_game_level_manager.h"
 #include "services/consent/gdpr_dialog_controller.h"
+#include "services/server_settings.h"
 
 namespace zorva {
 namespace {
@@ -22,7 +23,13 @@ void TitleScreenController::EnableOrDisableStatButton() {
   Log("ZorvGameLevelManager:: EnableOrDisableStatButton() GetNumberOfTimesAppOpened()={}", starts);
   SetActive(infiniteModeStatButton, false);
   if (starts < kStartsBeforeTopScores) return;
-  Log("ZorvGameLevelManager:: EnableOrDisableStatButton() ServerSettings.Instance is null");
+
+  const auto server = ServerSettings::Instance();
+  if (!server)
+    return Log("ZorvGameLevelManager:: EnableOrDisableStatButton() ServerSettings.Instance is null");
+  SetActive(infiniteModeStatButton, server->fetchScores);
+  Log("ZorvGameLevelManager:: EnableOrDisableStatButton() ServerSettings.Instance.fetchScores={}",
+      server->fetchScores);
 }
 
 }  // namespace zorva

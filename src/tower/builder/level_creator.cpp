@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "services/analytics_controller.h"
 #include "tower/builder/bgr_controller.h"
 #include "tower/builder/glow_bgr_controller.h"
 #include "tower/builder/object_pooling.h"
@@ -186,6 +187,9 @@ void LevelCreator::PaintGlow() {
 }
 
 void LevelCreator::OpenLevel() {
+  if (const auto& level = GameManager::instance->currentLevel) {
+    AnalyticsController::LogLevelStart(level->category, level->Number());
+  }
   LevelGuiManager::instance->HideLoadingScreen();
   gravityActivator->Activate();
   Schedule(&LevelCreator::ReadyToPlayInvoked, kReadyDelay);

@@ -10,6 +10,8 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "services/review_handler.h"
+#include "services/server_settings.h"
 #include "tower/play/input_handler.h"
 
 namespace zorva {
@@ -58,8 +60,19 @@ void GameWinPanel::Show(int level, int points, int bestPoints, float seconds, fl
   Log("GameWinPanel, numOfWins={} levelNumber{}", numOfWins, levelNumber);
 
   ClearTexts();
+  SubmitNewBest();
   StopAllRoutines();
   Run(CountingRoutine());
+}
+
+void GameWinPanel::SubmitNewBest() const {
+  const auto server = ServerSettings::Instance();
+  if (!server || score <= bestScore) return;
+  if (IsEndless()) {
+    server->SaveInfiniteModeScore(score);
+  } else {
+    server->SaveLevelModeScore(levelNumber, score);
+  }
 }
 
 void GameWinPanel::ClearTexts() {
@@ -133,6 +146,7 @@ void GameWinPanel::ShowButtonsOrRequestReview() {
   Log("GameWinPanel::ShowButtonsOrRequestReview numOfWins={}", numOfWins);
   if (!ShouldPromptForReview()) return ShowButtons();
   Log("GameWinPanel::ShowButtonsOrRequestReview calling ReviewHandler.PromptForReview()");
+  ReviewHandler::PromptForReview(this);
   Reschedule(&GameWinPanel::ShowButtons, kReviewPatience);
 }
 

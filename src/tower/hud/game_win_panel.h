@@ -5,11 +5,12 @@
 
 #include "platform/audio.h"
 #include "platform/canvas.h"
+#include "services/review_handler_listener.h"
 
 namespace zorva {
 
 /// The results of a won level or an endless run: counts the score up, shows the records and then its buttons.
-class GameWinPanel : public Component {
+class GameWinPanel : public ReviewHandlerListener {
  public:
   Ref<Text> scoreText, scoreLabel, bestScoreText, newBestScoreText;
   /// The endless results have no time.
@@ -36,13 +37,14 @@ class GameWinPanel : public Component {
 
   /// Whether to ask for a store review now. Notes the date, unless the last check was a day ago.
   bool ShouldPromptForReview();
-  void OnReviewHandlerCompleted();
-  void OnReviewHandlerFailed();
+  void OnReviewHandlerCompleted() override;
+  void OnReviewHandlerFailed() override;
 
  private:
   void OnStart() override { Cancel(&GameWinPanel::ShowButtons); }
 
   void ClearTexts();
+  void SubmitNewBest() const;
   Routine CountingRoutine();
   Routine CountScore();
   Routine ShowRecords();

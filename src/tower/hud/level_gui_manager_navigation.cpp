@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "screens/startup/loading_screen_controller.h"
+#include "services/analytics_controller.h"
 #include "tower/builder/level_creator.h"
 #include "tower/hud/level_gui_manager.h"
 
@@ -12,6 +13,12 @@ namespace {
 constexpr float kRebuildDelay = 0.25f;
 constexpr int kEndlessScoreForBreak = 100;
 
+void ReportLevelLeft() {
+  if (const auto& level = GameManager::instance->currentLevel) {
+    AnalyticsController::LogLevelIncomplete(level->category, level->Number());
+  }
+}
+
 }  // namespace
 
 void LevelGuiManager::HomeBtn() {
@@ -19,6 +26,7 @@ void LevelGuiManager::HomeBtn() {
   PlayClick();
   Unpause();
   HideButtons();
+  ReportLevelLeft();
   LoadingScreenController::LoadThrough(kTitleScene);
 }
 
@@ -58,6 +66,7 @@ void LevelGuiManager::ReloadLevel() {
   isReloading = true;
   Time::SetScale(1);
   LevelCreator::isReadyToPlay = false;
+  if (!GameManager::instance->isInfiniteMode) ReportLevelLeft();
   CancelOutcome();
   HideButtons();
   for (const auto& panel :

@@ -3,6 +3,7 @@
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "services/analytics_controller.h"
 #include "tower/builder/level_creator.h"
 #include "tower/hud/game_win_panel.h"
 #include "tower/hud/level_gui_manager.h"
@@ -75,6 +76,7 @@ void LevelGuiManager::RecordWin(GameWinPanel& results) {
 
   Records::AddNumberOfTotalWins(category);
   results.numOfWins = Records::GetNumberOfTotalWins(category);
+  AnalyticsController::LogLevelSuccess(category, number);
   const int bestScore = Records::GetHighScore(category, number);
   if (bestScore < score) Records::SetHighScore(category, number, score);
   const float bestTime = Records::GetBestTimeInSeconds(category, number);
@@ -103,6 +105,7 @@ void LevelGuiManager::ShowGameLostScreen() {
 void LevelGuiManager::RecordLoss() {
   const Level& level = *GameManager::instance->currentLevel;
   const int number = level.Number();
+  AnalyticsController::LogLevelFail(level.category, number);
   Records::IncrementNumberOfLoses(level.category, number);
   currentLevelNumberOfLoses = previousLevelNumber == number ? SaturatingAdd(currentLevelNumberOfLoses, 1) : 0;
   Log("currentLevelNumberOfLoses={}", currentLevelNumberOfLoses);
