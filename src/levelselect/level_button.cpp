@@ -5,6 +5,7 @@
 #include "platform/text_util.h"
 #include "platform/tween.h"
 #include "screens/scene_names.h"
+#include "foundation/child_component.h"
 
 namespace zorva {
 namespace {
@@ -24,8 +25,7 @@ void LevelButton::OnCreate() {
 
 void LevelButton::OnStart() {
   RubberButton::OnStart();
-  const Ref<SceneObject> label = Object().FindChild("Text");
-  if (const auto text = label ? label->GetComponent<TextMesh>() : nullptr) text->text = Name();
+  if (const auto label = ComponentOfChild<TextMesh>(Object(), "Text")) label->text = Name();
 }
 
 void LevelButton::OnPressed() {

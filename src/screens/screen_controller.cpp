@@ -2,21 +2,15 @@
 
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sound_fx_manager.h"
-#include "foundation/util.h"
 #include "platform/device.h"
 #include "platform/graphics/camera.h"
 #include "platform/store.h"
 #include "screens/menu_sounds.h"
 #include "services/consent/gdpr_dialog_controller.h"
 #include "services/consent/policy_link.h"
+#include "screens/fitting/fitted_shape.h"
 
 namespace zorva {
-namespace {
-
-constexpr int kFitWidth = 14;
-constexpr int kFitHeight = 10;
-
-}  // namespace
 
 ScreenController::ScreenController() {
   using ChoiceReceiver = void (ScreenController::*)(const std::string&);
@@ -36,7 +30,7 @@ void ScreenController::OnCreate() {
   if (std::exchange(isFirstScene, false)) startupTime = Time::Today();
 }
 
-void ScreenController::FitMainCamera() { Util::FitAspectRatio(kFitWidth, kFitHeight, Camera::Main()); }
+void ScreenController::FitMainCamera() { FitLandscapeShape(Camera::Main()); }
 
 void ScreenController::OnStart() {
   isInAppBrowserOpen = false;
@@ -49,7 +43,10 @@ void ScreenController::StartOwnMusic() {
   const auto music = MusicManager::GetInstance();
   if (!music) return;
   Log("screenController.musicAudioClip={}", musicAudioClip.Name());
-  if (!musicAudioClip || musicAudioClip == music->GetPlayingAudioClip()) return;
+  if (!musicAudioClip) return;
+  // The fade of a level that was left early would take this track down too.
+  music->StopFading();
+  if (musicAudioClip == music->GetPlayingAudioClip()) return;
   music->SwapMusic(musicAudioClip, 0);
   music->TurnOn(MusicManager::mIsOn, false);
 }

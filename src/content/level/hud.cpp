@@ -5,6 +5,7 @@
 #include "content/theme.h"
 #include "foundation/game_manager.h"
 #include "platform/tween.h"
+#include "foundation/sound/master_sound.h"
 
 namespace zorva::content {
 namespace {
@@ -133,7 +134,7 @@ void PausePanel(SceneObject& screen, LevelGuiManager& hud) {
   auto& mute = Silent(IconButton(more, "SoundButton", Icon::SoundOn, hud, &LevelGuiManager::SoundBtn));
   hud.soundSprite = {art::Glyph(Icon::SoundOff), art::Glyph(Icon::SoundOn)};
   hud.soundImage = ContentOf(mute.Object()).FindChild("Icon")->GetComponent<Image>();
-  hud.soundImage->sprite = hud.soundSprite[GameManager::instance->isMusicOn];
+  hud.soundImage->sprite = hud.soundSprite[master_sound::IsOn()];
 }
 
 }  // namespace

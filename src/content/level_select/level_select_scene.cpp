@@ -2,7 +2,6 @@
 
 #include "content/level_select/sections.h"
 #include "content/menus/menu_parts.h"
-#include "content/sounds.h"
 
 namespace zorva::content {
 namespace {
@@ -25,13 +24,11 @@ SceneObject& Curtain(level_select::StageLook& look) {
 }  // namespace
 
 void LevelSelectScene() {
-  // grid.
   const Menu menu = AddMenu();
+  // The manager would take the page for the title, and leave the app.
   menu.manager.handlesBackKey = false;
 
   auto& controller = AddScreenController<ZORVALevelSelectSceneController>();
-  controller.musicAudioClip = sounds::TitleMusic();
-  controller.shouldHandlePause = true;
   auto& look = controller.Object().Add<level_select::StageLook>();
   look.skies.push_back(Sky(MainCamera(), art::Sky::Morning));
 

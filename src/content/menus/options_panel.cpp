@@ -1,5 +1,8 @@
 #include "content/menus/title_panels.h"
 #include "screens/dialogs/canvas_dialogs.h"
+#include "foundation/sound/master_sound.h"
+#include "foundation/sound/music_manager.h"
+#include "foundation/sound/sound_fx_manager.h"
 
 namespace zorva::content {
 namespace {
@@ -38,14 +41,34 @@ Slider& VolumeSlider(SceneObject& panel, std::string name, Icon icon, std::strin
   return SliderRow(group, std::move(name), icon);
 }
 
+/// Steps of the arrow keys need not end on exactly 0.
+bool IsRaised(float volume) { return volume >= 0.005f; }
+
+// The sliders are the only sound controls here, so they work the switches too: one that is raised must be
+// heard, whatever was switched off elsewhere.
+
+void ChangeMusic(UIEvents& hub, float volume) {
+  hub.ChangeMusicLevel(hub.musicSlider);
+  if (!IsRaised(volume)) return;
+  master_sound::TurnOn(true);
+  if (!MusicManager::IsOn()) MusicManager::GetInstance()->TurnOn(true, true);
+}
+
+void ChangeEffects(UIEvents& hub, float volume) {
+  hub.ChangeEffectsLevel(hub.effectsSlider);
+  // Knocks have a volume of their own, and obey nothing but the switch.
+  SoundFxManager::mInstance->TurnOn(IsRaised(volume));
+  if (IsRaised(volume)) master_sound::TurnOn(true);
+}
+
 void Volumes(SceneObject& panel, UIEvents& hub) {
   Slider& music = VolumeSlider(panel, "MusicSlider", Icon::Music, "Music");
-  music.onValueChanged.Add(hub, [&hub](float) { hub.ChangeMusicLevel(hub.musicSlider); });
+  music.onValueChanged.Add(hub, [&hub](float volume) { ChangeMusic(hub, volume); });
   music.focusPriority = 1;
   hub.musicSlider = music;
 
   Slider& effects = VolumeSlider(panel, "EffectsSlider", Icon::SoundOn, "Sound effects");
-  effects.onValueChanged.Add(hub, [&hub](float) { hub.ChangeEffectsLevel(hub.effectsSlider); });
+  effects.onValueChanged.Add(hub, [&hub](float volume) { ChangeEffects(hub, volume); });
   effects.onValueChanged.Add(effects.Object().Add<VolumeSample>(), &VolumeSample::PlaySoon);
   hub.effectsSlider = effects;
 }

@@ -122,6 +122,7 @@ class SnapScrollRect : public Component, public PointerHandler, private ScreenSi
   void OnDestroyed() override;
 
  private:
+  void StartBuild();
   Routine ShowSteps();
   /// Makes room for the pages and buttons of a build, and returns how many pages of levels it has.
   int PlanPages();
@@ -152,6 +153,7 @@ class SnapScrollRect : public Component, public PointerHandler, private ScreenSi
   bool isLoading = true;
   /// From `Show` to the end of its build, which has to wait while something above the grid is switched off.
   bool buildIsDue_ = false;
+  RoutineHandle build_;
 
   /// The scroll position of each page, from 0 to 1.
   std::vector<float> points;

@@ -25,12 +25,18 @@ void SnapScrollRect::OnDestroyed() { Log("SnapScrollRect::OnDestroyed"); }
 
 void SnapScrollRect::Show() {
   buildIsDue_ = true;
-  if (IsActiveAndEnabled()) Run(ShowSteps());
+  if (IsActiveAndEnabled()) StartBuild();
   Object().SetActive(true);
 }
 
 void SnapScrollRect::OnActivated() {
-  if (buildIsDue_) Run(ShowSteps());
+  if (buildIsDue_) StartBuild();
+}
+
+void SnapScrollRect::StartBuild() {
+  // Two builds side by side would both count their pages.
+  build_.Stop();
+  build_ = Run(ShowSteps());
 }
 
 void SnapScrollRect::Hide() { Object().SetActive(false); }

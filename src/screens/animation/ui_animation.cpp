@@ -3,24 +3,20 @@
 #include <array>
 
 #include "foundation/ui_utilities.h"
+#include "screens/animation/with_axis.h"
 
 namespace zorva {
 namespace {
 
 using Type = UIAnimation::Type;
 
+constexpr int kAboutZ = 2;
 constexpr std::array kTypeNames = {"PositionX", "PositionY", "ScaleX", "ScaleY", "RotationZ",
                                    "Width",     "Height",    "Color",  "Alpha"};
 
 /// The axis of the position, scale or size that a type animates.
 int AxisOf(Type type) {
   return type == Type::PositionY || type == Type::ScaleY || type == Type::Height ? 1 : 0;
-}
-
-template <class Vector>
-Vector With(Vector vector, int axis, float value) {
-  vector[axis] = value;
-  return vector;
 }
 
 }  // namespace
@@ -160,18 +156,18 @@ void UIAnimation::SetValue(float value) {
   switch (type) {
     case Type::PositionX:
     case Type::PositionY:
-      rectT->SetAnchoredPosition(With(rectT->AnchoredPosition(), AxisOf(type), value));
+      rectT->SetAnchoredPosition(WithAxis(rectT->AnchoredPosition(), AxisOf(type), value));
       break;
     case Type::ScaleX:
     case Type::ScaleY:
-      Object().SetLocalScale(With(Object().LocalScale(), AxisOf(type), value));
+      Object().SetLocalScale(WithAxis(Object().LocalScale(), AxisOf(type), value));
       break;
     case Type::Width:
     case Type::Height:
-      rectT->SetSizeDelta(With(rectT->SizeDelta(), AxisOf(type), value));
+      rectT->SetSizeDelta(WithAxis(rectT->SizeDelta(), AxisOf(type), value));
       break;
     case Type::RotationZ:
-      Object().SetLocalEulerAngles(With(Object().LocalEulerAngles(), 2, value));
+      Object().SetLocalEulerAngles(WithAxis(Object().LocalEulerAngles(), kAboutZ, value));
       break;
     default:
       if (canvasGroup) {

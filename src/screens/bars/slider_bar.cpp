@@ -1,11 +1,12 @@
 #include "screens/bars/slider_bar.h"
 
-#include "foundation/sound/sound_fx_manager.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/physics3d.h"
 #include "platform/tween.h"
+#include "foundation/child_component.h"
+#include "screens/menu_sounds.h"
 
 namespace zorva {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kFillSeconds = 0.25f;
 void SliderBar::OnCreate() {
   cam = FindCamera();
   thumb = Object().FindChild("Thumb");
-  if (const Ref<SceneObject> child = Object().FindChild("Bar")) bar = child->GetComponent<SpriteRenderer>();
+  bar = ComponentOfChild<SpriteRenderer>(Object(), "Bar");
   if (bar) scalingFactor = bar->Object().LocalScale();
 }
 
@@ -36,7 +37,7 @@ void SliderBar::OnFrame() {
     isDragged = isDragged || GrabsThumb();
     if (isDragged) FollowPointer();
   } else if (std::exchange(isDragged, false) && Name().find("Music") == std::string::npos) {
-    SoundFxManager::mInstance->PlayClickSound();
+    menu_sounds::Click();
   }
 }
 

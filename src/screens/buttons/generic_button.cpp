@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "screens/navigation/pass_through_plane.h"
 #include "screens/screen_controller.h"
+#include "foundation/child_component.h"
 
 namespace zorva {
 namespace {
@@ -48,8 +49,7 @@ void GenericButton::SetText(std::string text) {
 }
 
 void GenericButton::ShowLabel() {
-  const auto child = Object().FindChild("Text");
-  if (TextMesh* label = child ? child->As<TextMesh>() : nullptr) label->text = mLabel;
+  if (const auto label = ComponentOfChild<TextMesh>(Object(), "Text")) label->text = mLabel;
 }
 
 void GenericButton::Enable(bool shouldEnable) {

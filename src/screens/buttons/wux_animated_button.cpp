@@ -1,6 +1,7 @@
 #include "screens/buttons/wux_animated_button.h"
 
 #include "screens/menu_sounds.h"
+#include "foundation/child_component.h"
 
 namespace zorva {
 namespace {
@@ -45,8 +46,7 @@ void WuxAnimatedButton::TriggerButtonDown() {
   Log("WuxAnimatedButton::TriggerButtonDown timeScale={}", Time::Scale());
   HideDownState();
   ReportClick();
-  const auto container = Object().FindChild("Container");
-  if (GenericButton* inner = container ? container->As<GenericButton>() : nullptr) {
+  if (const auto inner = ComponentOfChild<GenericButton>(Object(), "Container")) {
     inner->HandleKeyDownFromNonTouch();
   }
 }

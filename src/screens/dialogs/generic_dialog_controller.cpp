@@ -1,6 +1,5 @@
 #include "screens/dialogs/generic_dialog_controller.h"
 
-#include "foundation/sound/sound_fx_manager.h"
 #include "platform/device.h"
 #include "platform/error.h"
 #include "platform/graphics.h"
@@ -10,6 +9,8 @@
 #include "screens/menu_sounds.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/scene_names.h"
+#include "foundation/child_component.h"
+#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {
@@ -57,9 +58,9 @@ void GenericDialogController::Show(bool shouldShow, bool shouldAdjustPosition) {
     } else {
       Pop(shouldAdjustPosition);
     }
-    if (const auto sound = GetComponent<AudioSource>(); sound && SoundFxManager::mInstance) {
+    if (const auto sound = GetComponent<AudioSource>()) {
       Log("GenericDialogController plays {}", sound->clip.Name());
-      SoundFxManager::mInstance->Play(sound);
+      PlayEffect(sound);
     }
     ShowWithoutAnimation(true);
   } else if (useSlidingAnimation) {
@@ -126,8 +127,7 @@ void GenericDialogController::DismissCurrentlyVisibleDialog() {
 }
 
 void GenericDialogController::SetText(const std::string& text) {
-  const auto child = Object().FindChild("MessageText");
-  if (TextMesh* message = child ? child->As<TextMesh>() : nullptr) message->text = text;
+  if (const auto message = ComponentOfChild<TextMesh>(Object(), "MessageText")) message->text = text;
 }
 
 void GenericDialogController::HandleButtonPreClick(GenericButton&) {

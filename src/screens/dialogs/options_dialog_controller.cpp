@@ -6,16 +6,9 @@
 #include "screens/menu_sounds.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/startup/loading_screen_controller.h"
+#include "foundation/child_component.h"
 
 namespace zorva {
-namespace {
-
-Ref<ToggleButton> ToggleNamed(const SceneObject& dialog, std::string_view name) {
-  const auto child = dialog.FindChild(name);
-  return child ? child->GetComponent<ToggleButton>() : nullptr;
-}
-
-}  // namespace
 
 void OptionsDialogController::OnCreate() {
   FindToggles();
@@ -23,8 +16,8 @@ void OptionsDialogController::OnCreate() {
 }
 
 void OptionsDialogController::FindToggles() {
-  if (!mSoundToggle) mSoundToggle = ToggleNamed(Object(), "SoundToggle");
-  if (!mMusicToggle) mMusicToggle = ToggleNamed(Object(), "MusicToggle");
+  if (!mSoundToggle) mSoundToggle = ComponentOfChild<ToggleButton>(Object(), "SoundToggle");
+  if (!mMusicToggle) mMusicToggle = ComponentOfChild<ToggleButton>(Object(), "MusicToggle");
 }
 
 void OptionsDialogController::OnStart() {

@@ -1,8 +1,8 @@
 #include "screens/effects/particle_bursts.h"
 
-#include "foundation/sound/sound_fx_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 
@@ -12,7 +12,7 @@ void ParticleSystemController::OnCreate() {
 }
 
 void ParticleSystemController::Play() {
-  if (SoundFxManager::mInstance) SoundFxManager::mInstance->Play(sound);
+  PlayEffect(sound);
   SceneObject& object = myParticleSystem->Object();
   object.SetActive(true);
   myParticleSystem->emissionEnabled = true;

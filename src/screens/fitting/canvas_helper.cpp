@@ -1,4 +1,5 @@
 #include "screens/fitting/canvas_helper.h"
+#include "foundation/child_component.h"
 
 namespace zorva {
 
@@ -9,9 +10,7 @@ void CanvasHelper::OnCreate() {
   scaler = GetComponent<CanvasScaler>();
   UpdateReferenceResolution();
   UpdateCanvasCamera();
-  if (const Ref<SceneObject> child = Object().FindChild("SafeArea")) {
-    safeAreaTransform = child->GetComponent<RectTransform>();
-  }
+  safeAreaTransform = ComponentOfChild<RectTransform>(Object(), "SafeArea");
   if (!std::exchange(screenChangeVarsInitialized, true)) {
     lastOrientation = Display::CurrentOrientation();
     lastResolution = Display::Size();

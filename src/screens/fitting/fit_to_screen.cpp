@@ -1,18 +1,20 @@
 #include "screens/fitting/fit_to_screen.h"
 
-#include "foundation/util.h"
 #include "platform/physics2d.h"
 #include "platform/physics3d.h"
+#include "foundation/child_component.h"
+#include "screens/fitting/fitted_shape.h"
 
 namespace zorva {
 namespace {
 
 constexpr float kScaleStep = 0.001f;
+/// The search for a width that fits starts this much too large.
+constexpr float kWidthHeadroom = 0.01f;
 constexpr int kMostSteps = 10'000'001;
 
 Vec2 ColliderSize(const SceneObject& object) {
-  const Ref<SceneObject> fitBounds = object.FindChild("FitBounds");
-  Ref<BoxCollider2D> box = fitBounds ? fitBounds->GetComponent<BoxCollider2D>() : nullptr;
+  Ref<BoxCollider2D> box = ComponentOfChild<BoxCollider2D>(object, "FitBounds");
   if (!box) box = object.GetComponent<BoxCollider2D>();
   if (box) return box->WorldBounds().size;
   const Ref<Collider> solid = object.GetComponent<Collider>();
@@ -33,7 +35,7 @@ void FitToScreen::OnFrame() {
 }
 
 FitToScreen::Sizes FitToScreen::Measure() {
-  Util::FitAspectRatio(14, 10, theCamera);
+  FitLandscapeShape(theCamera);
   RecordScreenSize();
   Object().SetLocalScale(Vec3(1));
   const Vec2 view = theCamera->ScreenToWorldPoint(Display::Size()) - theCamera->ScreenToWorldPoint(Vec2(0));
@@ -60,7 +62,7 @@ void FitWidthToScreen::OnFrame() {
 
 void FitWidthToScreen::AdjustPositions() {
   const auto [own, view] = Measure();
-  const float scale = own.x > 0 ? std::min(maxScaling, view.x / own.x + 0.01f) : maxScaling;
+  const float scale = own.x > 0 ? std::min(maxScaling, view.x / own.x + kWidthHeadroom) : maxScaling;
   Log("FitWidthToScreen {} myWidth={} myHeight={} targetWidth={} targetHeight={} initial scaling={}", Name(),
       own.x, own.y, view.x, view.y, scale);
   ShrinkToFit(scale, {own.x, 0}, view);

@@ -1,6 +1,6 @@
 #include "screens/fitting/orientation.h"
 
-#include "foundation/util.h"
+#include "screens/fitting/fitted_shape.h"
 
 namespace zorva {
 namespace {
@@ -20,7 +20,7 @@ void AspectRatioSwitcher::OnFrame() {
 
 void AspectRatioSwitcher::AdjustPositions() {
   const Ref<Camera> own = GetComponent<Camera>();
-  Util::FitAspectRatio(14, 10, own ? own : Camera::Main());
+  FitLandscapeShape(own ? own : Camera::Main());
   RecordScreenSize();
   SetActive(portraitVersion, lastScreenWidth < lastScreenHeight);
   SetActive(landscapeVersion, lastScreenHeight < lastScreenWidth);

@@ -7,6 +7,7 @@
 #include "screens/menu_sounds.h"
 #include "screens/menus/ui_events.h"
 #include "screens/startup/loading_screen_controller.h"
+#include "foundation/child_component.h"
 
 namespace zorva {
 namespace {
@@ -21,8 +22,7 @@ void LeaveFor(std::string_view scene) {
 void OptionsBoardController::OnCreate() {
   SectionController::OnCreate();
   for (const auto name : {"RestartButton", "CloseOptionsDialogButton", "QuitButton"}) {
-    const auto child = Object().FindChild(name);
-    GenericButton* button = child ? child->As<GenericButton>() : nullptr;
+    const auto button = ComponentOfChild<GenericButton>(Object(), name);
     if (button && !button->mButtonHandler) button->mButtonHandler = FindComponent<ScreenController>();
   }
 }
@@ -55,8 +55,7 @@ void OptionsBoardController::UpdateValues() {
 }
 
 void OptionsBoardController::ShowVolume(std::string_view barName, float volume) {
-  const auto child = Object().FindChild(barName);
-  if (SliderBar* bar = child ? child->As<SliderBar>() : nullptr) {
+  if (const auto bar = ComponentOfChild<SliderBar>(Object(), barName)) {
     bar->SetValue(float(RoundToInt(volume * kFullVolumePercent)));
   }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/utilities.h"
 #include "platform/tween.h"
+#include "screens/animation/with_axis.h"
 
 namespace zorva {
 namespace {
@@ -11,12 +12,6 @@ constexpr int kX = 0, kY = 1, kZ = 2;
 Ease EaseOf(Tween::TweenStyle style) {
   if (style == Tween::TweenStyle::EaseIn) return Ease::InCubic;
   return style == Tween::TweenStyle::EaseOut ? Ease::OutCubic : Ease::Linear;
-}
-
-template <class Vector>
-Vector With(Vector vector, int component, float value) {
-  vector[component] = value;
-  return vector;
 }
 
 }  // namespace
@@ -212,19 +207,19 @@ void Tween::Apply(float share) {
   }
 }
 
-void Tween::SetPosition(int component, float value) {
+void Tween::SetPosition(int coordinate, float value) {
   if (useLocal) {
-    Object().SetLocalPosition(With(Object().LocalPosition(), component, value));
-  } else if (useRectTransform && component != kZ) {
+    Object().SetLocalPosition(WithAxis(Object().LocalPosition(), coordinate, value));
+  } else if (useRectTransform && coordinate != kZ) {
     RectTransform& rect = *GetComponent<RectTransform>();
-    rect.SetAnchoredPosition(With(rect.AnchoredPosition(), component, value));
+    rect.SetAnchoredPosition(WithAxis(rect.AnchoredPosition(), coordinate, value));
   } else {
-    Object().SetPosition(With(Object().Position(), component, value));
+    Object().SetPosition(WithAxis(Object().Position(), coordinate, value));
   }
 }
 
-void Tween::SetScale(int component, float value) {
-  Object().SetLocalScale(With(Object().LocalScale(), component, value));
+void Tween::SetScale(int coordinate, float value) {
+  Object().SetLocalScale(WithAxis(Object().LocalScale(), coordinate, value));
 }
 
 void Tween::TurnTo(float angle) {

@@ -90,8 +90,8 @@ class Tween : public Component {
   void Finish();
   /// Poses the object for an eased share of the way.
   void Apply(float share);
-  void SetPosition(int component, float value);
-  void SetScale(int component, float value);
+  void SetPosition(int coordinate, float value);
+  void SetScale(int coordinate, float value);
   void TurnTo(float angle);
   void MoveRotationPoint(Vec3 position);
 

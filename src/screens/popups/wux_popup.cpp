@@ -1,7 +1,7 @@
 #include "screens/popups/wux_popup.h"
 
-#include "foundation/sound/sound_fx_manager.h"
 #include "platform/animator.h"
+#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {
@@ -13,7 +13,7 @@ struct TextForm {
 
 }  // namespace
 
-void WuxPopup::PlaySound() { SoundFxManager::mInstance->Play(sound); }
+void WuxPopup::PlaySound() { PlayEffect(sound); }
 
 void WuxPopup::DispatchCompleteEvent() {
   isCompleted = true;
@@ -63,7 +63,7 @@ void WuxTimedTextPopup::Play() {
 }
 
 void WuxPopupAnimator::Open() {
-  SoundFxManager::mInstance->Play(customSound ? std::exchange(customSound, {}) : openSound);
+  PlayEffect(customSound ? std::exchange(customSound, {}) : openSound);
   GetComponent<Animator>()->Play("Open");
 }
 

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "foundation/game_manager.h"
-#include "foundation/sound/sound_fx_manager.h"
 #include "foundation/util.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -13,6 +12,7 @@
 #include "services/review_handler.h"
 #include "services/server_settings.h"
 #include "tower/play/input_handler.h"
+#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {
@@ -139,7 +139,7 @@ void GameWinPanel::PlayTick(int remaining) {
 }
 
 void GameWinPanel::Play(const AudioClip& normal, const AudioClip& alternative) const {
-  if (const auto& effects = SoundFxManager::mInstance) effects->Play(useAltSounds ? alternative : normal);
+  PlayEffect(useAltSounds ? alternative : normal);
 }
 
 void GameWinPanel::ShowButtonsOrRequestReview() {

@@ -2,7 +2,6 @@
 
 #include "ads/ad_mob_controller.h"
 #include "foundation/game_manager.h"
-#include "foundation/sound/sound_fx_manager.h"
 #include "foundation/util.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/clock.h"
@@ -15,6 +14,8 @@
 #include "tower/builder/level_creator.h"
 #include "tower/play/input_handler.h"
 #include "tower/play/player_zorva.h"
+#include "foundation/sound/play_effect.h"
+#include "foundation/sound/master_sound.h"
 
 namespace zorva {
 namespace {
@@ -143,7 +144,7 @@ void LevelGuiManager::HideButtons() {
 }
 
 void LevelGuiManager::PlayClick() {
-  if (sound && SoundFxManager::mInstance) SoundFxManager::mInstance->Play(sound);
+  PlayEffect(sound);
 }
 
 // The pause.
@@ -207,10 +208,8 @@ void LevelGuiManager::HideLoadingScreenWithoutFade() {
 
 void LevelGuiManager::SoundBtn() {
   PlayClick();
-  bool& isOn = GameManager::instance->isMusicOn;
-  isOn = !isOn;
-  AudioListener::SetVolume(isOn ? 1 : 0);
-  if (soundImage) soundImage->sprite = soundSprite[isOn];
+  master_sound::TurnOn(!master_sound::IsOn());
+  if (soundImage) soundImage->sprite = soundSprite[master_sound::IsOn()];
 }
 
 void LevelGuiManager::OnAltSFXToggleChanged(bool on) {

@@ -1,5 +1,4 @@
 #include "foundation/game_manager.h"
-#include "foundation/sound/sound_fx_manager.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -7,6 +6,7 @@
 #include "tower/builder/level_creator.h"
 #include "tower/hud/game_win_panel.h"
 #include "tower/hud/level_gui_manager.h"
+#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {
@@ -17,8 +17,7 @@ using Records = ZorvGameLevelManager;
 constexpr float kOutcomeDelay = 1;
 
 void PlayJingle(const AudioClip& normal, const AudioClip& alternative) {
-  const auto& effects = SoundFxManager::mInstance;
-  if (effects) effects->Play(LevelGuiManager::GetShouldUseAltSFX() ? alternative : normal);
+  PlayEffect(LevelGuiManager::GetShouldUseAltSFX() ? alternative : normal);
 }
 
 void UnlockLevelAfter(const Level& level) {
