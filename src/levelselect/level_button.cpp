@@ -1,11 +1,11 @@
 #include "levelselect/level_button.h"
 
+#include "foundation/child_component.h"
 #include "foundation/level_manager.h"
 #include "platform/log.h"
 #include "platform/text_util.h"
 #include "platform/tween.h"
 #include "screens/scene_names.h"
-#include "foundation/child_component.h"
 
 namespace zorva {
 namespace {

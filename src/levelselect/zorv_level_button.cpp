@@ -1,12 +1,12 @@
 #include "levelselect/zorv_level_button.h"
 
+#include "foundation/sound/play_effect.h"
 #include "foundation/util.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/animator.h"
 #include "screens/menu_sounds.h"
 #include "screens/menus/screen_ui_manager.h"
 #include "screens/menus/ui_events.h"
-#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {

@@ -5,10 +5,10 @@
 #include "platform/device.h"
 #include "platform/graphics/camera.h"
 #include "platform/store.h"
+#include "screens/fitting/fitted_shape.h"
 #include "screens/menu_sounds.h"
 #include "services/consent/gdpr_dialog_controller.h"
 #include "services/consent/policy_link.h"
-#include "screens/fitting/fitted_shape.h"
 
 namespace zorva {
 

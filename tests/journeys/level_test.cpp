@@ -1,3 +1,4 @@
+#include "levelselect/zorva_snap_scroll_rect.h"
 #include "platform/store.h"
 #include "support/tower_test.h"
 
@@ -18,6 +19,14 @@ class LevelJourney : public TowerTest {
     }
   }
 
+  void AwaitLevel(std::string_view category, int number) {
+    Await([] { return Scenes::ActiveName() != "LevelScene"; });
+    AwaitScene("LevelScene");
+    AwaitRebuild();
+    EXPECT_EQ(GameManager::instance->currentLevel->category, category);
+    EXPECT_EQ(Hud().levelNumberTextField->text, std::to_string(number));
+  }
+
   void PlayFromTheTop() {
     PlayOut([](Vec3 position) { return position.y; });
   }
@@ -33,10 +42,7 @@ TEST_F(LevelJourney, AFirstWinWritesEveryRecordOpensTheNextLevelAndOutlastsARest
   EXPECT_TRUE(Shows(std::to_string(score)) && Shows("New best!"));
 
   Tap("NextLevelButton");
-  AwaitScene("LoadingScene");
-  AwaitScene("LevelScene");
-  AwaitRebuild();
-  EXPECT_EQ(Hud().levelNumberTextField->text, "2");
+  AwaitLevel("STAGE1", 2);
   EXPECT_EQ(Score(), 0);
   EXPECT_FALSE(FindObject("TutorialPanel"));
 
@@ -48,6 +54,30 @@ TEST_F(LevelJourney, AFirstWinWritesEveryRecordOpensTheNextLevelAndOutlastsARest
   for (const auto& [key, value] : records) EXPECT_EQ(Store::GetInt(key), value) << key;
   EXPECT_GT(Store::GetFloat("bestTime_STAGE1L1"), 1);
   EXPECT_EQ(Store::GetString("lastPlayedCategoryName"), "STAGE1");
+}
+
+TEST_F(LevelJourney, TapsAloneLeadANewcomerThroughAWinAndHomeToALevelOfTheirChoice) {
+  Start();
+  driver->UseTouch(true);
+  Tap("YesButton");
+  Tap("PlayButton");
+  AwaitLevel("STAGE1", 1);
+  PlayFromTheTop();
+  Tap("NextLevelButton");
+  AwaitLevel("STAGE1", 2);
+
+  for (const char* control : {"PauseButton", "HomeButton", "PlayButton", "STAGE1"}) Tap(control);
+  AwaitControl("Level2");
+  driver->Drag({460, 480}, {120, 480});
+  Wait(1);
+  EXPECT_EQ(FindComponent<SnapScrollRect>()->CurrentPageIndex(), 1);
+  EXPECT_FALSE(Driver::Reachable("Level2"));
+  driver->Drag({120, 480}, {460, 480});
+
+  Tap("Level3");
+  Tap("OkButton");
+  Tap("Level2");
+  AwaitLevel("STAGE1", 2);
 }
 
 TEST_F(LevelJourney, ALossIsCountedAndARetryRebuildsInPlace) {

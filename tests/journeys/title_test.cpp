@@ -22,6 +22,17 @@ class TitleTest : public GameTest {
       Wait(0.5f);
     }
   }
+  /// Walks the focus to the control, first one way and then to the left, and presses Return on it.
+  void Choose(std::string_view name, Key firstWay) {
+    constexpr int kMostSteps = 6;
+    Wait(1);
+    for (const Key way : {firstWay, Key::Left}) {
+      for (int step = 0; step < kMostSteps && Focused() != name; ++step) driver->Press(way);
+    }
+    ASSERT_EQ(Focused(), name);
+    driver->Press(Key::Return);
+  }
+
   static std::string Focused() { return EventSystem::Focused() ? EventSystem::Focused()->Name() : ""; }
 };
 
@@ -103,6 +114,30 @@ TEST_F(TitleTest, EveryPageIsReachedAndLeftByKeysAlone) {
   EXPECT_FALSE(Device::IsQuitting());
   driver->Press(Escape);
   EXPECT_TRUE(Device::IsQuitting());
+}
+
+TEST_F(TitleTest, KeysAloneLeadFromTheConsentIntoLevelsAndHomeAgain) {
+  using enum Key;
+  Start();
+  Choose("YesButton", Up);
+  AwaitScene("TitleScene");
+  Choose("PlayButton", Up);
+  AwaitScene("LevelScene");
+  Keys({Escape});
+  Choose("HomeButton", Down);
+  AwaitScene("TitleScene");
+
+  Choose("PlayButton", Up);
+  AwaitScene("LevelSelectScene");
+  Choose("STAGE2", Up);
+  Choose("BackButton", Up);
+  Choose("STAGE3", Down);
+  Choose("Level1", Left);
+  AwaitScene("LevelScene");
+  EXPECT_EQ(GameManager::instance->currentLevel->category, "STAGE3");
+  Keys({Escape});
+  Choose("ResumeButton", Up);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(TitleTest, EveryTextAndControlStaysOnTheScreenThroughResizes) {

@@ -152,6 +152,17 @@ TEST_F(LevelGridTest, ARebuildInOneCallReplacesThePagesAndCanEnlargeTheCurrentOn
   EXPECT_THAT(scales, testing::Pointwise(testing::FloatEq(), {1.0f, 1.2f, 1.0f, 1.0f}));
 }
 
+TEST_F(LevelGridTest, AShowDuringABuildStartsItOver) {
+  OpenStage();
+  for (int frames = 0; frames < 10; ++frames) {
+    Grid().Show();
+    Frames(frames);
+  }
+  Wait(1);
+  EXPECT_EQ(Grid().NumberOfPages(), 4);
+  EXPECT_EQ(Grid().pageContainer->Children().size(), 4);
+}
+
 TEST_F(LevelGridTest, KeepsItsPageThroughAResize) {
   OpenStage();
   Tap("NextPageButton");

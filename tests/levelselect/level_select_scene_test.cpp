@@ -1,6 +1,8 @@
 #include "content/level_select/level_select_scene.h"
 
 #include "level_select_test.h"
+#include "levelselect/zorva_level_preview_screen_controller.h"
+#include "platform/graphics.h"
 
 namespace zorva {
 namespace {
@@ -89,6 +91,22 @@ TEST_F(LevelSelectTest, EscapeClosesTheDialogAndThenLeadsToTheTitleAsHomeDoes) {
   Reopen();
   Tap("HomeButton");
   AwaitScene(kTitleScene);
+}
+
+using LevelPreviewTest = SceneTest;
+
+TEST_F(LevelPreviewTest, ALabelIsMadeSwitchedOnWithBothItsTexts) {
+  auto& screen = Spawn<ZORVALevelPreviewScreenController>();
+  screen.labelTemplate = {"Label", [](SceneObject& label) {
+                            for (const char* name : {"SubText", "MainText"})
+                              label.AddChild(name).Add<TextMesh>();
+                            label.SetActive(false);
+                          }};
+  Frames(1);
+  const SceneObject& label = screen.CreateLabel("Level 3", "Best 40");
+  EXPECT_TRUE(label.IsActive());
+  EXPECT_EQ(Driver::TextOf(*label.FindChild("MainText")), "Level 3");
+  EXPECT_EQ(Driver::TextOf(*label.FindChild("SubText")), "Best 40");
 }
 
 }  // namespace

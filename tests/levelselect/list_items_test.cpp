@@ -32,5 +32,20 @@ TEST_F(ListItemTest, ACategoryRowShowsHowMuchIsDoneAndReportsIt) {
   }
 }
 
+TEST_F(ListItemTest, ALevelRowShowsAndReportsTheLevelItWasLastGiven) {
+  auto& row = Spawn<LevelListItem>([](LevelListItem& item) {
+    item.levelNumberText = item.Object().AddChild("Number").Add<Text>();
+    item.completedImage = item.Object().AddChild("Done").Add<Image>();
+  });
+  std::pair<std::string, int> reported;
+  row.Initialize([&](const std::string& name, int number) { reported = {name, number}; });
+  row.UpdateText(3, "STAGE1", {}, true);
+  row.UpdateText(12, "STAGE2", {}, false);
+  row.OnClick();
+  EXPECT_EQ(row.levelNumberText->text, "12");
+  EXPECT_FALSE(row.completedImage->Object().IsActive());
+  EXPECT_THAT(reported, testing::Pair("STAGE2", 12));
+}
+
 }  // namespace
 }  // namespace zorva

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "screens/bars/slider_bar.h"
 #include "screens/buttons/special_buttons.h"
+#include "screens/buttons/toggle_button.h"
 #include "screens/dialogs/canvas_dialogs.h"
 #include "screens/dialogs/message_dialog_controller.h"
 #include "screens/dialogs/options_dialog_controller.h"
@@ -183,6 +184,33 @@ TEST_F(DialogTest, TheHubCountsEachOpenDialogOnceAndSkipsThoseItLacks) {
   hub.HideAcknowlegmentDialog();
   EXPECT_EQ(hub.visibleDialogCount, 0);
   EXPECT_FALSE(GenericDialogController::isDialogVisible);
+}
+
+TEST_F(DialogTest, TheHubsOptionsDialogComesAndGoesAndItsSliderSwitchesTheMusicOn) {
+  Ref<CanvasOptionsDialog> options;
+  Ref<Slider> slider;
+  MusicManager::GetInstance()->TurnOn(false, true);
+  Build([&] {
+    auto& dialog = theme::RunningDialog(theme::Screen(), "OptionsDialog", "Options");
+    options = dialog.Add<CanvasOptionsDialog>();
+    slider = theme::SliderRow(dialog, "Music", art::Icon::Music);
+    AddButton<MusicToggleButton>("MusicToggle");
+  });
+  auto& hub = Spawn<UIEvents>();
+  Wait(1);
+  EXPECT_FALSE(Driver::Reachable("Music"));
+
+  hub.ShowOptionsDialog();
+  Wait(1);
+  EXPECT_TRUE(Driver::Reachable("Music"));
+  slider->SetValue(0.35f);
+  hub.ChangeMusicLevel(slider);
+  EXPECT_FLOAT_EQ(MusicManager::GetInstance()->globalVolume, 0.35f);
+  EXPECT_TRUE(MusicManager::IsOn());
+
+  options->Hide();
+  Wait(1);
+  EXPECT_FALSE(Driver::Reachable("Music"));
 }
 
 }  // namespace

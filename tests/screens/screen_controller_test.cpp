@@ -2,6 +2,8 @@
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sound_fx_manager.h"
 #include "platform/store.h"
+#include "screens/menus/canvas_volume_slider.h"
+#include "screens/startup/loading_board_controller.h"
 #include "screens/startup/loading_screen_controller.h"
 #include "screens/startup/splash.h"
 
@@ -72,6 +74,17 @@ TEST_F(ScreenTest, VolumeBroadcastsAreAppliedAndStored) {
   EXPECT_FLOAT_EQ(MusicManager::GetInstance()->globalVolume, 0.35f);
 }
 
+TEST_F(ScreenTest, AVolumeSliderStartsAtTheVolumeThatItNames) {
+  Broadcast(kOnSoundVolumeChanged, 50);
+  for (const auto& [holder, value] :
+       {std::pair{"music", 0.25f}, {"sound", 0.5f}, {"SoundFxManager", 0.5f}, {"Nobody", 0}, {"", 0}}) {
+    auto& slider = Spawn<Slider>();
+    slider.Object().Add<CanvasVolumeSlider>().audioSourceHolderName = holder;
+    Frames(1);
+    EXPECT_EQ(slider.Value(), value) << holder;
+  }
+}
+
 TEST_F(ScreenTest, ALaterScreenEndsAPauseAndKeepsTheStartupTime) {
   const auto startup = ScreenController::startupTime;
   Wait(1);
@@ -94,6 +107,31 @@ TEST_F(ScreenTest, TheLoadingSceneStaysNineFramesAndFallsBackToTheTitle) {
     Frames(6);
     EXPECT_EQ(Scenes::ActiveName(), reached);
   }
+}
+
+TEST_F(ScreenTest, ALoadingBoardStartsHiddenAndComesToTheMiddleEvenInAPause) {
+  auto& board = Spawn<LoadingBoardController>([](auto& created) {
+    created.Object().SetPosition({20, 5, 3});
+  });
+  Frames(1);
+  EXPECT_FALSE(board.Object().IsActive());
+  Time::SetScale(0);
+  board.Show();
+  Frames(5);
+  EXPECT_TRUE(board.Object().IsActive());
+  EXPECT_EQ(board.Object().Position(), Vec3(0, 0, 3));
+}
+
+TEST_F(ScreenTest, ASplashSceneLeavesWhenItsTimeIsUp) {
+  Scenes::Register({"Menu", [] {}});
+  Spawn<SplashScene>([](auto& created) {
+    created.changeTime = 2;
+    created.mainMenuScene = "Menu";
+  });
+  Wait(1.9f);
+  EXPECT_NE(Scenes::ActiveName(), "Menu");
+  Wait(0.3f);
+  EXPECT_EQ(Scenes::ActiveName(), "Menu");
 }
 
 TEST_F(ScreenTest, TheOneSplashCoverShowsOnlyAfterThreeSeconds) {

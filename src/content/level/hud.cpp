@@ -4,8 +4,8 @@
 #include "content/sounds.h"
 #include "content/theme.h"
 #include "foundation/game_manager.h"
-#include "platform/tween.h"
 #include "foundation/sound/master_sound.h"
+#include "platform/tween.h"
 
 namespace zorva::content {
 namespace {

@@ -1,8 +1,8 @@
 #include "content/menus/title_panels.h"
-#include "screens/dialogs/canvas_dialogs.h"
 #include "foundation/sound/master_sound.h"
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sound_fx_manager.h"
+#include "screens/dialogs/canvas_dialogs.h"
 
 namespace zorva::content {
 namespace {

@@ -1,11 +1,11 @@
 #include "screens/bars/slider_bar.h"
 
+#include "foundation/child_component.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/physics3d.h"
 #include "platform/tween.h"
-#include "foundation/child_component.h"
 #include "screens/menu_sounds.h"
 
 namespace zorva {

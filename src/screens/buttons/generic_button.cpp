@@ -1,11 +1,11 @@
 #include "screens/buttons/generic_button.h"
 
+#include "foundation/child_component.h"
 #include "foundation/util.h"
 #include "platform/graphics/renderers.h"
 #include "platform/input.h"
 #include "screens/navigation/pass_through_plane.h"
 #include "screens/screen_controller.h"
-#include "foundation/child_component.h"
 
 namespace zorva {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/buttons/wux_animated_button.h"
 
-#include "screens/menu_sounds.h"
 #include "foundation/child_component.h"
+#include "screens/menu_sounds.h"
 
 namespace zorva {
 namespace {

@@ -1,5 +1,7 @@
 #include "screens/dialogs/generic_dialog_controller.h"
 
+#include "foundation/child_component.h"
+#include "foundation/sound/play_effect.h"
 #include "platform/device.h"
 #include "platform/error.h"
 #include "platform/graphics.h"
@@ -9,8 +11,6 @@
 #include "screens/menu_sounds.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/scene_names.h"
-#include "foundation/child_component.h"
-#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {

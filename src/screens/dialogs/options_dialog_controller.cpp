@@ -1,12 +1,12 @@
 #include "screens/dialogs/options_dialog_controller.h"
 
+#include "foundation/child_component.h"
 #include "foundation/game_event_manager.h"
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sound_fx_manager.h"
 #include "screens/menu_sounds.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/startup/loading_screen_controller.h"
-#include "foundation/child_component.h"
 
 namespace zorva {
 

@@ -1,8 +1,8 @@
 #include "screens/effects/particle_bursts.h"
 
+#include "foundation/sound/play_effect.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 

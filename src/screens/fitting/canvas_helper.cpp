@@ -1,4 +1,5 @@
 #include "screens/fitting/canvas_helper.h"
+
 #include "foundation/child_component.h"
 
 namespace zorva {

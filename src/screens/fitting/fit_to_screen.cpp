@@ -1,8 +1,8 @@
 #include "screens/fitting/fit_to_screen.h"
 
+#include "foundation/child_component.h"
 #include "platform/physics2d.h"
 #include "platform/physics3d.h"
-#include "foundation/child_component.h"
 #include "screens/fitting/fitted_shape.h"
 
 namespace zorva {

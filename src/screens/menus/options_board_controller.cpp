@@ -1,5 +1,6 @@
 #include "screens/menus/options_board_controller.h"
 
+#include "foundation/child_component.h"
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sound_fx_manager.h"
 #include "screens/bars/slider_bar.h"
@@ -7,7 +8,6 @@
 #include "screens/menu_sounds.h"
 #include "screens/menus/ui_events.h"
 #include "screens/startup/loading_screen_controller.h"
-#include "foundation/child_component.h"
 
 namespace zorva {
 namespace {

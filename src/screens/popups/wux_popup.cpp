@@ -1,7 +1,7 @@
 #include "screens/popups/wux_popup.h"
 
-#include "platform/animator.h"
 #include "foundation/sound/play_effect.h"
+#include "platform/animator.h"
 
 namespace zorva {
 namespace {

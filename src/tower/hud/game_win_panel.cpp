@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/game_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "foundation/util.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -12,7 +13,6 @@
 #include "services/review_handler.h"
 #include "services/server_settings.h"
 #include "tower/play/input_handler.h"
-#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "ads/ad_mob_controller.h"
 #include "foundation/game_manager.h"
+#include "foundation/sound/master_sound.h"
+#include "foundation/sound/play_effect.h"
 #include "foundation/util.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/clock.h"
@@ -14,8 +16,6 @@
 #include "tower/builder/level_creator.h"
 #include "tower/play/input_handler.h"
 #include "tower/play/player_zorva.h"
-#include "foundation/sound/play_effect.h"
-#include "foundation/sound/master_sound.h"
 
 namespace zorva {
 namespace {
@@ -143,9 +143,7 @@ void LevelGuiManager::HideButtons() {
   for (const auto& button : buttonsToHide) HideButton(button);
 }
 
-void LevelGuiManager::PlayClick() {
-  PlayEffect(sound);
-}
+void LevelGuiManager::PlayClick() { PlayEffect(sound); }
 
 // The pause.
 

@@ -3,11 +3,11 @@
 #include "ads/generic_game_settings.h"
 #include "ads/interstitial_ad_listener.h"
 #include "foundation/game_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "screens/animation/overlay_fade.h"
 #include "screens/screen_controller.h"
 #include "tower/hud/level_gui_manager.h"
-#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {

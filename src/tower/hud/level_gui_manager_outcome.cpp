@@ -1,4 +1,5 @@
 #include "foundation/game_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -6,7 +7,6 @@
 #include "tower/builder/level_creator.h"
 #include "tower/hud/game_win_panel.h"
 #include "tower/hud/level_gui_manager.h"
-#include "foundation/sound/play_effect.h"
 
 namespace zorva {
 namespace {
