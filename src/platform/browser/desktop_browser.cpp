@@ -88,7 +88,7 @@ class Visit : public Component {
   void Receive(const HttpCall& call) { call.Failed() ? Fail(call.Error()) : Show(call.Body()); }
 
   void Show(std::string html) {
-    if (!view_->ShowPage(html)) return Fail("The page is too intricate");
+    if (!view_->ShowPage(html)) return Fail("The page can't be laid out");
     Log("The browser shows {}", address_);
     cache_[address_] = std::move(html);
   }

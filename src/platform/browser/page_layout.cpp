@@ -11,7 +11,7 @@ namespace {
 
 namespace lh = litehtml;
 
-constexpr int kMostTags = 2000;
+constexpr int kMostTags = 800;
 constexpr int kDeepestNesting = 24;
 constexpr int kDefaultFontSize = 16;
 constexpr int kLargestFontSize = 96;
@@ -152,10 +152,19 @@ class PageRecorder final : public lh::document_container {
   std::deque<Font> fonts_;
 };
 
-bool NestsDeeperThan(const lh::element& element, int levels) {
-  if (levels == 0) return true;
+/// A style variable that refers to itself would keep litehtml busy for ever.
+bool HasVariablesOrTooManyTags(std::string_view html) {
+  const auto lowerCase = [](unsigned char c) { return char(std::tolower(c)); };
+  return std::ranges::count(html, '<') > kMostTags ||
+         !std::ranges::search(html, std::string_view("var("), {}, lowerCase).empty();
+}
+
+/// A cell may span any number of columns, so the default style shows tables as plain blocks.
+bool HasTableOrTangle(const lh::element& element, int levels) {
+  const lh::style_display display = element.get_display();
+  if (levels == 0 || display == lh::display_table || display == lh::display_inline_table) return true;
   for (int i = 0; i < int(element.get_children_count()); ++i) {
-    if (NestsDeeperThan(*element.get_child(i), levels - 1)) return true;
+    if (HasTableOrTangle(*element.get_child(i), levels - 1)) return true;
   }
   return false;
 }
@@ -183,17 +192,13 @@ std::vector<PageLayout::Link> LinksOf(lh::element& root) {
   return links;
 }
 
-}  // namespace
-
-std::optional<PageLayout> LayOutPage(std::string_view html, Vec2i viewSize) {
-  if (std::ranges::count(html, '<') > kMostTags) return std::nullopt;
-
+std::optional<PageLayout> Record(std::string_view html, Vec2i viewSize) {
   lh::context context;
   context.load_master_stylesheet(kDefaultStyle);
   PageRecorder recorder(viewSize);
   const auto document =
       lh::document::createFromUTF8(EncodeUtf8(DecodeUtf8(html)).c_str(), &recorder, &context);
-  if (!document->root() || NestsDeeperThan(*document->root(), kDeepestNesting)) return std::nullopt;
+  if (!document->root() || HasTableOrTangle(*document->root(), kDeepestNesting)) return std::nullopt;
 
   document->render(viewSize.x);
   const lh::position everything(0, 0, viewSize.x, document->height());
@@ -201,6 +206,18 @@ std::optional<PageLayout> LayOutPage(std::string_view html, Vec2i viewSize) {
   recorder.page.height = float(std::max(document->height(), 0));
   recorder.page.links = LinksOf(*document->root());
   return std::move(recorder.page);
+}
+
+}  // namespace
+
+std::optional<PageLayout> LayOutPage(std::string_view html, Vec2i viewSize) {
+  if (HasVariablesOrTooManyTags(html)) return std::nullopt;
+  try {
+    return Record(html, viewSize);
+  } catch (const std::exception&) {
+    // litehtml throws on some malformed styles.
+    return std::nullopt;
+  }
 }
 
 }  // namespace zorva

@@ -37,7 +37,7 @@ struct PageLayout {
   std::vector<Link> links;
 };
 
-/// Nothing for a page so intricate that laying it out could hold up the game.
+/// Nothing for a page that is broken, or so intricate that laying it out could hold up the game.
 std::optional<PageLayout> LayOutPage(std::string_view html, Vec2i viewSize);
 
 }  // namespace zorva
