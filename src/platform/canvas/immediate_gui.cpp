@@ -10,10 +10,10 @@
 namespace zorva {
 namespace {
 
-constexpr Color kBoxColor = Color::Hex(0x10141f, 0.75f);
-constexpr Color kButtonColor = Color::Hex(0x39425c, 0.95f);
-constexpr Color kHeldButtonColor = Color::Hex(0x232a3d, 0.95f);
-constexpr float kPadding = 3;
+constexpr Color kBoxColor = Color::Hex(0x2f3566, 0.92f);
+constexpr Color kButtonColor = Color::Hex(0x0a8078);
+constexpr Color kHeldButtonColor = Color::Hex(0x075c56);
+constexpr Vec2 kPadding{6, 2};
 constexpr TextStyle kButtonStyle{.size = 16, .shrinkToFit = true};
 constexpr TextStyle kBoxStyle{.size = 16, .vertical = Align::Start, .shrinkToFit = true};
 constexpr TextStyle kLabelStyle{
@@ -27,6 +27,14 @@ struct Control {
   TexturePtr texture;
 };
 
+/// White, with round corners that keep their size.
+Sprite RoundedPlate() {
+  Sprite plate = Sprite::Of(Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24">
+      <rect width="24" height="24" rx="8" fill="#fff"/></svg>)"));
+  plate.border = Border::All(9);
+  return plate;
+}
+
 /// Holds the controls of this frame and draws them. It is only made once a scene has some.
 class ImmediateGuiLayer : public DrawRoot {
  public:
@@ -38,12 +46,15 @@ class ImmediateGuiLayer : public DrawRoot {
 
   void DrawTree(Painter& painter) override {
     for (const Control& control : controls) {
-      const Rect inside{control.area.min + kPadding, control.area.size - 2 * kPadding};
-      if (control.background.a > 0) painter.FillRect(control.area, control.background);
+      const Rect inside{control.area.min + kPadding, control.area.size - 2.0f * kPadding};
+      if (control.background.a > 0) painter.DrawSliced(plate_, control.area, control.background);
       if (control.texture) painter.DrawSprite(Sprite::Of(control.texture), inside, kWhite);
       if (!control.text.empty()) painter.DrawText(control.text, control.style, inside, kWhite);
     }
   }
+
+ private:
+  Sprite plate_ = RoundedPlate();
 };
 
 struct GuiState {
