@@ -38,6 +38,8 @@ struct LevelColorsData {
 
 /// A level asset: its colours and its tower.
 struct LevelData : LevelColorsData {
+  /// The resource name that it was loaded by.
+  std::string name;
   /// From top to bottom. The endless mode draws from them at random instead.
   std::vector<BlockLayout> blocks;
   /// The endless mode's every tenth block.

@@ -174,7 +174,9 @@ LevelData ParseLevel(std::string_view text, std::string_view fileName) {
 
 std::shared_ptr<const LevelData> LoadLevel(std::string_view resourceName) {
   try {
-    return std::make_shared<const LevelData>(ReadLevel(fmt::format("levels/{}.level", resourceName)));
+    LevelData level = ReadLevel(fmt::format("levels/{}.level", resourceName));
+    level.name = resourceName;
+    return std::make_shared<const LevelData>(std::move(level));
   } catch (const LevelFileError& error) {
     LogError("{}", error.what());
     return nullptr;

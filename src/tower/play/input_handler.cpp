@@ -1,6 +1,7 @@
 #include "tower/play/input_handler.h"
 
 #include "foundation/game_manager.h"
+#include "legacy/endless_template/in_game_gui.h"
 #include "platform/canvas.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/input.h"
@@ -14,7 +15,10 @@ constexpr int kTemplateScorePerPiece = 5;
 constexpr float kLowestAltPitch = 0.8f, kHighestAltPitch = 1.5f;
 constexpr float kBurstZ = -2;
 
-bool IsPaused() { return LevelGuiManager::instance && LevelGuiManager::instance->gamePause; }
+bool IsPaused() {
+  if (IsTemplateScene()) return InGameGUI::instance && InGameGUI::instance->gamePause;
+  return LevelGuiManager::instance && LevelGuiManager::instance->gamePause;
+}
 
 void ShowBurst(Vec2 point, Color tint) {
   SceneObject& burst = ObjectPooling::instance->GetExplosionEffect();
