@@ -46,7 +46,14 @@ Sprite Backdrop(Sky sky) { return Load(fmt::format("skies/{}", kSkies.at(size_t(
 
 Sky SkyOfStage(int stageIndex) { return kStageSkies[size_t(std::max(stageIndex, 0)) % kStageSkies.size()]; }
 
-Sprite Player(Mood mood) { return Load(fmt::format("player/{}", kMoods.at(size_t(mood)))); }
+std::string PlayerFile(Mood mood) { return fmt::format("player/{}", kMoods.at(size_t(mood))); }
+Sprite Player(Mood mood) { return Load(PlayerFile(mood)); }
+
+Sprite Eyelids() {
+  Sprite sheet = Load("player/eyelids");
+  sheet.pixelsPerUnit *= 2;
+  return sheet;
+}
 
 Sprite Base() {
   Sprite sprite = Load("base");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/graphics/sprite.h"
@@ -25,6 +26,10 @@ inline constexpr float kPlayerRadius = 0.85f;
 enum class Mood { Calm, Worried, Happy };
 
 Sprite Player(Mood mood = Mood::Calm);
+/// Its name below assets/art, without the ending.
+std::string PlayerFile(Mood mood);
+/// A blink in two by two cells, each as large as the player piece's picture.
+Sprite Eyelids();
 
 /// The solid part of the base, in world units.
 inline constexpr Vec2 kBaseSize{7, 1};

@@ -1,12 +1,15 @@
 #include "content/scenes.h"
 
 #include "content/ads/ads.h"
+#include "content/endless_template/template_scenes.h"
 #include "content/level/level_scene.h"
 #include "content/level_select/level_select_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/services/services.h"
+#include "content/showcase/showcase_scenes.h"
 #include "platform/scene.h"
 #include "screens/scene_names.h"
+#include "tower/play/tags.h"
 
 namespace zorva::content {
 
@@ -18,6 +21,11 @@ void RegisterScenes() {
   Scenes::Register({std::string(kLevelScene), LevelScene});
   RegisterServiceScenes();
   Scenes::Register({"PromoScene", PromoScene});
+  Scenes::Register({std::string(kMainMenuScene), MainMenu});
+  Scenes::Register({std::string(kLevelMenuScene), LevelMenu});
+  Scenes::Register({std::string(kTemplateScene), MainGame});
+  Scenes::Register({std::string(kGalleryScene), EffectGallery});
+  Scenes::Register({std::string(kWorkshopScene), Workshop});
 }
 
 }  // namespace zorva::content

@@ -25,8 +25,9 @@ TEST_F(AuthoringTest, ALevelThatIsListedTwiceIsFound) {
 
   list.levelsData.push_back(LoadLevel("endless"));
   list.CheckForDuplicates();
-  EXPECT_THAT(Logged(), testing::IsSupersetOf({"Level 5[endless] is duplicate of level 2[endless]",
-                                               "Found 1 duplicated levels", "THERE ARE 1 duplicated levels!!!!"}));
+  EXPECT_THAT(Logged(),
+              testing::IsSupersetOf({"Level 5[endless] is duplicate of level 2[endless]",
+                                     "Found 1 duplicated levels", "THERE ARE 1 duplicated levels!!!!"}));
   list.levelNamesData = {"stale"};
   list.FillLevelNames();
   EXPECT_THAT(list.levelNamesData, testing::ElementsAre("a", "endless", "", "", "endless"));

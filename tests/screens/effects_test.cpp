@@ -46,9 +46,10 @@ class EffectsTest : public SceneTest {
 
   SpriteFrameAnimator& FlipBook(float frameDuration) {
     return OnSprite<SpriteFrameAnimator>([&](SpriteFrameAnimator& animator) {
-      for (SpriteFrameAnimation animation : {SpriteFrameAnimation{"Once", false, frameDuration, {Page(1), Page(2), Page(3)}},
-                                             SpriteFrameAnimation{"Loop", true, frameDuration, {Page(4), Page(5)}},
-                                             SpriteFrameAnimation{"Empty", true}}) {
+      for (SpriteFrameAnimation animation :
+           {SpriteFrameAnimation{"Once", false, frameDuration, {Page(1), Page(2), Page(3)}},
+            SpriteFrameAnimation{"Loop", true, frameDuration, {Page(4), Page(5)}},
+            SpriteFrameAnimation{"Empty", true}}) {
         animator._animations.push_back(std::make_shared<SpriteFrameAnimation>(std::move(animation)));
       }
     });
@@ -179,8 +180,9 @@ TEST_F(EffectsTest, AOneShotIsCompleteOnceItsLastFrameHasShownForItsTime) {
   for (const float milliseconds : {250.0f, 15.0f}) {
     auto& book = FlipBook(milliseconds);
     book.Play("Once");
-    EXPECT_THAT(Watch(40, [&] { return std::pair(PageShown(book), book.isAnimationComplete()); }),
-                ElementsAre(std::pair(1, false), std::pair(2, false), std::pair(3, false), std::pair(3, true)));
+    EXPECT_THAT(
+        Watch(40, [&] { return std::pair(PageShown(book), book.isAnimationComplete()); }),
+        ElementsAre(std::pair(1, false), std::pair(2, false), std::pair(3, false), std::pair(3, true)));
     book.Play("Once");
     EXPECT_TRUE(book.isAnimationComplete());
     book.Play("Once", ResetOption::ResetAlways);
@@ -231,7 +233,9 @@ TEST_F(EffectsTest, ATrailFadesTowardsItsEndAndSharesItsMaterials) {
   });
   Frames(5);
   ASSERT_EQ(trail.Ghosts().size(), 20);
-  const auto ghost = [&](size_t i) -> SpriteRenderer& { return *trail.Ghosts().at(i)->GetComponent<SpriteRenderer>(); };
+  const auto ghost = [&](size_t i) -> SpriteRenderer& {
+    return *trail.Ghosts().at(i)->GetComponent<SpriteRenderer>();
+  };
   EXPECT_NEAR(ghost(19).color.a, 0.475f, 1e-5f);
   EXPECT_NEAR(ghost(19).Object().LocalScale().x, 3 * 0.475f, 1e-5f);
   EXPECT_NEAR(ghost(0).color.a, 0, 1e-5f);

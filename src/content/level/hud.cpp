@@ -33,12 +33,6 @@ SceneObject& Bar(SceneObject& screen, std::string name) {
   return Nudge(Layer(screen, std::move(name)), {0, LevelGuiManager::kBarDrop});
 }
 
-/// Down the left edge, where the tower never stands.
-Text& Readout(Text& badge, std::string name, int place) {
-  badge.Object().name = std::move(name);
-  return Pin(badge, kTopLeft, {kSpaceM, kSpaceM + float(place) * kBadgeStep});
-}
-
 /// A track down the right edge, along which a small player piece makes its way to a flag.
 Slider& DistanceBar(SceneObject& bar) {
   constexpr float kLength = 280, kWidth = 20, kMarker = 68;
@@ -138,6 +132,11 @@ void PausePanel(SceneObject& screen, LevelGuiManager& hud) {
 }
 
 }  // namespace
+
+Text& Readout(Text& badge, std::string name, int place) {
+  badge.Object().name = std::move(name);
+  return Pin(badge, kTopLeft, {kSpaceM, kSpaceM + float(place) * kBadgeStep});
+}
 
 void Hud() {
   auto& object = SceneObject::Create("LevelGuiManager");

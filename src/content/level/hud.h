@@ -6,6 +6,8 @@ namespace zorva::content {
 
 /// All that lies over a level: its bars, the hint, the panels and the overlay.
 void Hud();
+/// Names a badge and puts it in that place down the left edge, where the tower never stands.
+Text& Readout(Text& badge, std::string name, int place);
 
 // The panels that end a level, in outcome_panels.cpp. Each is added to `screen` and made known to `hud`.
 void LoseScreen(SceneObject& screen, LevelGuiManager& hud);

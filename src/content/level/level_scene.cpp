@@ -14,7 +14,6 @@
 namespace zorva::content {
 namespace {
 
-constexpr std::string_view kEndlessLevel = "endless";
 /// A quarter of a cell.
 constexpr float kTapMargin = 0.2f;
 constexpr int kPooledCopies = 2;
@@ -23,18 +22,6 @@ SceneObject& Zone(SceneObject& rig, std::string name, float top, float height) {
   auto& zone = rig.AddChild(std::move(name), {0, top - height / 2, 0});
   zone.Add<BoxCollider2D>(Vec2(kZoneWidth, height)).isTrigger = true;
   return zone;
-}
-
-Camera& CameraRig() {
-  auto& rig = SceneObject::Create("CameraRig");
-  rig.SetY(kCameraStartY);
-  rig.Add<FollowZorva>();
-  Zone(rig, "GravityZone", 0, kViewHalfHeight).Add<GravityActivator>();
-  Zone(rig, "DestroyZone", -kDestroyZoneDepth, kViewHalfHeight).tag = kDestroyTriggerTag;
-
-  Camera& camera = theme::MainCamera(kViewHalfHeight);
-  camera.Object().SetParent(rig, Keep::LocalPlacement);
-  return camera;
 }
 
 /// Smaller and livelier than the sky's own lights.
@@ -84,14 +71,26 @@ void Builder(Image& background) {
   pool.count = kPooledCopies;
 }
 
+}  // namespace
+
+Camera& CameraRig() {
+  auto& rig = SceneObject::Create("CameraRig");
+  rig.SetY(kCameraStartY);
+  rig.Add<FollowZorva>();
+  Zone(rig, "GravityZone", 0, kViewHalfHeight).Add<GravityActivator>();
+  Zone(rig, "DestroyZone", -kDestroyZoneDepth, kViewHalfHeight).tag = kDestroyTriggerTag;
+
+  Camera& camera = theme::MainCamera(kViewHalfHeight);
+  camera.Object().SetParent(rig, Keep::LocalPlacement);
+  return camera;
+}
+
 void Taps() {
   auto& taps = SceneObject::Create("InputHandler").Add<InputHandler>();
   taps.clickSound = sounds::Tap();
   taps.altClickSound = sounds::Tap(SoundSet::Soft);
   taps.tapMargin = kTapMargin;
 }
-
-}  // namespace
 
 void LevelScene() {
   GameManager& game = *GameManager::instance;

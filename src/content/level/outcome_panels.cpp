@@ -1,3 +1,4 @@
+#include "content/flourishes.h"
 #include "content/level/hud.h"
 #include "content/sounds.h"
 #include "content/theme.h"
@@ -85,7 +86,8 @@ GameWinPanel& Results(SceneObject& dialog, const Result& score) {
 
 SceneObject& OutcomeDialog(SceneObject& screen, std::string name, art::Mood mood, std::string title) {
   auto& dialog = Dialog(screen, std::move(name), "");
-  Picture(dialog, "Portrait", art::Player(mood), kPortraitSize);
+  Image& portrait = Rocking(Picture(dialog, "Portrait", art::Player(mood), kPortraitSize));
+  if (mood == art::Mood::Happy) Sparkling(portrait);
   Heading(dialog, std::move(title));
   return dialog;
 }

@@ -18,7 +18,7 @@ constexpr float kFrightSeconds = 0.6f;
 
 void PlayerFace::OnLateFrame() {
   const art::Mood mood = CurrentMood();
-  if (std::exchange(shown_, mood) != mood) GetComponent<SpriteRenderer>()->sprite = art::Player(mood);
+  if (std::exchange(shown_, mood) != mood) GetComponent<SpriteRenderer>()->sprite = skin.Picture(mood);
 }
 
 art::Mood PlayerFace::CurrentMood() {

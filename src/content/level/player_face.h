@@ -1,12 +1,15 @@
 #pragma once
 
-#include "content/art.h"
+#include "content/skins.h"
 #include "platform/scene.h"
 
 namespace zorva::content {
 
 /// Shows on the player piece's picture how things stand with it. It changes nothing but that picture.
 class PlayerFace : public Component {
+ public:
+  art::Skin skin;
+
  private:
   void OnLateFrame() override;
 

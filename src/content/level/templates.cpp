@@ -68,7 +68,7 @@ ParticleSystem& Dust(SceneObject& player) {
   return dust;
 }
 
-void BuildPlayer(SceneObject& object) {
+void BuildPlayer(SceneObject& object, const art::Skin& skin) {
   object.tag = kPlayerTag;
   auto& body = object.Add<Rigidbody2D>();
   body.SetMass(kPlayerMass);
@@ -77,10 +77,10 @@ void BuildPlayer(SceneObject& object) {
 
   auto& face = object.AddChild("Face");
   face.SetLocalScale(Vec3(kPlayerRadius / art::kPlayerRadius));
-  auto& picture = face.Add<SpriteRenderer>(art::Player());
+  auto& picture = face.Add<SpriteRenderer>(skin.Picture());
   picture.sortingLayer = SortingLayer::Puzzle;
   picture.sortingOrder = 1;
-  face.Add<PlayerFace>();
+  face.Add<PlayerFace>().skin = skin;
 
   auto& player = object.Add<PlayerZorva>();
   player.collisionParticle = Dust(object);
@@ -152,7 +152,10 @@ Template BlockTemplate(const BlockLayout& layout, const LevelColorsData& colors)
           }};
 }
 
-Template PlayerTemplate() { return {"Zorva", BuildPlayer}; }
+Template PlayerTemplate(art::Skin skin) {
+  return {"Zorva", [skin](SceneObject& object) { BuildPlayer(object, skin); }};
+}
+
 Template BaseTemplate() { return {"Base", BuildBase}; }
 Template BurstTemplate() { return {"Burst", BuildBurst}; }
 

@@ -25,7 +25,8 @@ constexpr float kNameShare = 0.4f;
 }  // namespace
 
 void DropObject::OnStart() {
-  for (const auto& object : Objects) object->GetComponent<Rigidbody>()->maxAngularVelocity = kMaxAngularVelocity;
+  for (const auto& object : Objects)
+    object->GetComponent<Rigidbody>()->maxAngularVelocity = kMaxAngularVelocity;
   drop(kAll);
 }
 

@@ -22,7 +22,8 @@ int LevelsData::CheckForDuplicates() const {
   for (size_t i = 0; i < levelsData.size(); ++i) {
     for (size_t j = 0; j < i; ++j) {
       if (!IsSameAsset(levelsData[i].get(), levelsData[j].get())) continue;
-      LogError("Level {}[{}] is duplicate of level {}[{}]", i + 1, levelsData[i]->name, j + 1, levelsData[j]->name);
+      LogError("Level {}[{}] is duplicate of level {}[{}]", i + 1, levelsData[i]->name, j + 1,
+               levelsData[j]->name);
       ++count;
     }
   }

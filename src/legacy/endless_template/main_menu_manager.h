@@ -9,7 +9,8 @@ namespace zorva::inline Kestrava {
 /// The template's main menu. Its scene binds the buttons to these operations.
 class MainMenuManager : public ClickingComponent, public MasterSoundSwitch {
  public:
-  Ref<Button> playBtn, soundBtn, challengeBtn, removeAdsBtn, leaderboardBtn, achievementsBtn, shopBtn, rewardAds;
+  Ref<Button> playBtn, soundBtn, challengeBtn, removeAdsBtn, leaderboardBtn, achievementsBtn, shopBtn,
+      rewardAds;
   std::string gamePlayScene, levelMenuScene;
   Ref<SceneObject> shopPanel;
   Ref<Text> lastScore, bestScore, points;

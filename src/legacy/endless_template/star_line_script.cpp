@@ -11,7 +11,8 @@ void StarLineScript::OnZoneEntered(Collider2D& other) {
   i = 1;
   GameManager& game = *GameManager::instance;
   game.points = SaturatingAdd(game.points, 1);
-  if (HasEntry(*this, "starAchieved", game.starAchieved, currentLevel)) ++game.starAchieved[size_t(currentLevel)];
+  if (HasEntry(*this, "starAchieved", game.starAchieved, currentLevel))
+    ++game.starAchieved[size_t(currentLevel)];
 }
 
 }  // namespace zorva::inline Kestrava

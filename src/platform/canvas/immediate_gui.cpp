@@ -29,7 +29,8 @@ struct Control {
 
 /// White, with round corners that keep their size.
 Sprite RoundedPlate() {
-  Sprite plate = Sprite::Of(Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24">
+  Sprite plate =
+      Sprite::Of(Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24">
       <rect width="24" height="24" rx="8" fill="#fff"/></svg>)"));
   plate.border = Border::All(9);
   return plate;

@@ -1,0 +1,87 @@
+#include "content/skins.h"
+#include "foundation/game_manager.h"
+#include "legacy/endless_template/create_scroll_list.h"
+#include "platform/audio.h"
+#include "support/game_test.h"
+#include "tower/play/player_zorva.h"
+
+namespace zorva {
+namespace {
+
+using ShowcaseJourney = GameTest;
+
+TEST_F(ShowcaseJourney, ABoughtSkinIsPlayedToTheGameOverPanelAndAgain) {
+  Start("MainMenu");
+  Tap("ShopButton");
+  Wait(0.5f);
+  driver->Tap(Driver::TapPoint(FindComponents<SampleZorvaButton>().at(2)->Object()).value());
+  Tap("BackButton");
+  Tap("PlayButton");
+  AwaitScene("MainGame");
+  Frames(2);
+  EXPECT_EQ(FindComponent<PlayerZorva>()->Object().GetComponentInChildren<SpriteRenderer>()->sprite,
+            art::kSkins[2].Picture());
+
+  // Digging down one side topples the tower sooner or later.
+  const GameManager& state = *GameManager::instance;
+  for (int tap = 0; tap < 200 && !state.gameOver; ++tap) {
+    const Vec3 below = FindComponent<PlayerZorva>()->Object().Position() - Vec3(0, 2 + tap % 4, 0);
+    driver->Tap(Camera::Main()->WorldToScreenPoint({0.4f + 0.8f * float(tap % 3), below.y, 0}));
+    Wait(0.3f);
+  }
+  ASSERT_TRUE(state.gameOver);
+  EXPECT_FALSE(FindObject("GameOverPanel"));
+  Wait(1.1f);
+  EXPECT_TRUE(FindObject("GameOverPanel"));
+  const int score = state.currentScore;
+  EXPECT_GT(score, 0);
+
+  Tap("RetryButton");
+  Frames(3);
+  EXPECT_FALSE(state.gameOver);
+  EXPECT_EQ(state.currentScore, 0);
+  EXPECT_EQ(state.bestScore, score);
+  EXPECT_EQ(state.lastScore, score);
+
+  Tap("PauseButton");
+  Tap("HomeButton");
+  AwaitScene("TitleScene");
+}
+
+TEST_F(ShowcaseJourney, EveryPageOfTheGalleryRunsAndLeavesNothingBehind) {
+  Start("EffectGallery");
+  Wait(0.1f);
+  const int objects = Driver::Count().objects;
+  for (int page = 1; page <= 8; ++page) {
+    ASSERT_TRUE(Shows(fmt::format("{} / 8", page)));
+    for (const auto& object : ActiveObjects()) {
+      if (object && object->name == "PlayButton") driver->Tap(Driver::TapPoint(*object).value());
+    }
+    driver->Resize(page % 2 ? Vec2i(960, 540) : Vec2i(450, 1000));
+    Wait(4.5f);
+    Tap("NextPageButton");
+  }
+  Wait(0.1f);
+  EXPECT_EQ(Driver::Count().objects, objects);
+  EXPECT_TRUE(std::ranges::none_of(FindComponents<AudioSource>(), [](const Ref<AudioSource>& source) {
+    return source->loop && source->IsPlaying() && source->clip.Name().starts_with("sounds/");
+  }));
+  Tap("HomeButton");
+  AwaitScene("TitleScene");
+}
+
+TEST_F(ShowcaseJourney, TheWorkshopChecksTheLevelsAndOpensTheConsentDialog) {
+  Start("Workshop");
+  Tap("CheckLevelsButton");
+  EXPECT_THAT(Driver::TextOf(*FindObject("LevelReport")).value(),
+              testing::EndsWith("0 unreadable, 0 repeated"));
+  EXPECT_FALSE(FindObject("AuthorsNote"));
+  Tap("ConsentButton");
+  Tap("YesButton");
+  Wait(3);
+  driver->Press(Key::Escape);
+  AwaitScene("TitleScene");
+}
+
+}  // namespace
+}  // namespace zorva
