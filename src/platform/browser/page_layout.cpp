@@ -48,6 +48,18 @@ Rect RectOf(const lh::position& box) {
   return {{float(box.x), -float(box.y) - float(box.height)}, {float(box.width), float(box.height)}};
 }
 
+/// A table cell that spans no other. litehtml would allocate as many as a page cares to ask for.
+class SingleCell final : public lh::html_tag {
+ public:
+  using html_tag::html_tag;
+
+  static bool IsSpan(std::string_view attribute) { return attribute == "colspan" || attribute == "rowspan"; }
+
+  void set_attr(const char* name, const char* value) override {
+    if (!IsSpan(name)) html_tag::set_attr(name, value);
+  }
+};
+
 /// Measures text for litehtml and writes down what it draws. It loads nothing on a page's behalf.
 class PageRecorder final : public lh::document_container {
  public:
@@ -130,6 +142,11 @@ class PageRecorder final : public lh::document_container {
     media.height = media.device_height = viewSize_.y;
   }
 
+  lh::element::ptr create_element(const char*, const lh::string_map& attributes, const lh::document::ptr& document) override {
+    const bool spans = std::ranges::any_of(attributes, SingleCell::IsSpan, &lh::string_map::value_type::first);
+    return spans ? std::make_shared<SingleCell>(document) : nullptr;
+  }
+
   // What this browser does without.
   void delete_font(lh::uint_ptr) override {}
   void load_image(const char*, const char*, bool) override {}
@@ -144,9 +161,6 @@ class PageRecorder final : public lh::document_container {
   void set_clip(const lh::position&, const lh::border_radiuses&, bool, bool) override {}
   void del_clip() override {}
   void get_language(lh::tstring&, lh::tstring&) const override {}
-  lh::element::ptr create_element(const char*, const lh::string_map&, const lh::document::ptr&) override {
-    return nullptr;
-  }
 
   Vec2i viewSize_;
   std::deque<Font> fonts_;
