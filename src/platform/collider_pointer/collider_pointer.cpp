@@ -89,11 +89,10 @@ bool SurelyReaches(Vec2 point, const SceneObject& object) {
 }  // namespace
 
 Ref<SceneObject> ColliderPointer::HitTest(Vec2 screenPoint) {
+  if (EventSystem::HitTest(screenPoint)) return nullptr;
   const std::vector<Ref<Camera>> cameras = Camera::All();
   for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-    if (const Ref<SceneObject> seen = SeenBy(**camera, screenPoint)) {
-      return EventSystem::HitTest(screenPoint) ? nullptr : seen;
-    }
+    if (const Ref<SceneObject> seen = SeenBy(**camera, screenPoint)) return seen;
   }
   return nullptr;
 }
