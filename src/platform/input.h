@@ -37,6 +37,7 @@ enum class Key {
 
 /// A key by its name as written above, a digit by itself.
 std::optional<Key> KeyNamed(std::string_view name);
+std::string_view NameOf(Key key);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

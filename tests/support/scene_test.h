@@ -9,22 +9,10 @@
 #include "platform/app.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
+#include "playtest/temp_folder.h"
 
 namespace zorva {
 
-/// A new empty folder that is removed again.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// What every test of a running app has: a data folder, the log, a driver, and a check at its end that the
 /// frame loop caught exactly the errors it expected.

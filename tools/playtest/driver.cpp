@@ -16,6 +16,8 @@
 namespace zorva {
 namespace {
 
+constexpr std::chrono::duration<double> kLongestRequest(60);
+
 int FramesIn(float seconds) {
   return TruncateToInt(std::ceil(seconds * float(Time::TargetFrameRate()) - 1e-3f));
 }
@@ -48,7 +50,7 @@ std::vector<std::string> LogRecorder::Take() {
 void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     const std::chrono::duration<double> frameTime(1.0 / Time::TargetFrameRate());
-    AwaitRequests(frameTime);
+    AwaitRequests(waitsOutRequests_ ? kLongestRequest : frameTime);
     app_.Frame(frameTime.count());
   }
 }

@@ -50,6 +50,8 @@ class Driver {
   void Resize(Vec2i size);
   /// Makes the pointer a finger instead of the mouse.
   void UseTouch(bool touch) { touch_ = touch; }
+  /// Lets every request end before the next frame, so that a run does not depend on the server's pace.
+  void WaitOutRequests() { waitsOutRequests_ = true; }
 
   /// A point at which a tap would reach the object, if there is one.
   static std::optional<Vec2> TapPoint(const SceneObject& object);
@@ -75,6 +77,7 @@ class Driver {
   App& app_;
   Vec2 pointer_{0};
   bool touch_ = false;
+  bool waitsOutRequests_ = false;
 };
 
 }  // namespace zorva

@@ -91,6 +91,8 @@ std::optional<Key> KeyNamed(std::string_view name) {
   return found == kKeyNames.end() ? std::nullopt : std::optional(Key(found - kKeyNames.begin()));
 }
 
+std::string_view NameOf(Key key) { return kKeyNames[size_t(key)]; }
+
 bool Input::KeyDown(Key key) { return state.keys[size_t(key)].WentDown(); }
 bool Input::KeyHeld(Key key) { return state.keys[size_t(key)].held; }
 bool Input::KeyUp(Key key) { return state.keys[size_t(key)].WentUp(); }

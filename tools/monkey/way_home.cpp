@@ -1,0 +1,38 @@
+#include "monkey/way_home.h"
+
+#include <algorithm>
+
+#include "content/scenes.h"
+#include "screens/scene_names.h"
+
+namespace zorva::monkey {
+namespace {
+
+constexpr std::string_view kGameScenes[] = {content::kFirstScene, kLoadingScene, kTitleScene,
+                                            kLevelSelectScene,    kLevelScene,   kStatScene};
+
+/// The first that is within reach is taken.
+constexpr std::string_view kWaysOut[] = {"AdCloseButton", "BrowserBackButton", "OkButton",
+                                         "AgreeButton",   "NoButton",          "RefuseSkipButton",
+                                         "HomeButton",    "BackButton",        "PauseButton"};
+
+constexpr float kSecondsPerTry = 0.5f;
+constexpr int kTries = 120;
+
+bool IsHome() { return Scenes::ActiveName() == kTitleScene && Driver::Reachable("PlayButton"); }
+
+}  // namespace
+
+bool IsGameScene(std::string_view name) { return std::ranges::count(kGameScenes, name) > 0; }
+
+bool FindWayHome(Driver& driver) {
+  for (int i = 0; i < kTries; ++i) {
+    driver.Wait(kSecondsPerTry);
+    if (IsHome()) return true;
+    const auto way = std::ranges::find_if(kWaysOut, [](auto name) { return bool(Driver::Reachable(name)); });
+    if (way != std::end(kWaysOut)) driver.Tap(*Driver::TapPoint(*Driver::Reachable(*way)));
+  }
+  return false;
+}
+
+}  // namespace zorva::monkey
