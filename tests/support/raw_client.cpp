@@ -7,6 +7,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace zorva {
 
@@ -35,6 +36,12 @@ RawClient::Reply RawClient::Receive() {
   Reply reply{std::stoi(head.substr(kVersion.size())), head, unread_.substr(head.size(), length)};
   unread_.erase(0, head.size() + length);
   return reply;
+}
+
+std::string RawClient::ReceiveTheRest() {
+  shutdown(socket_, SHUT_WR);
+  while (ReadMore()) continue;
+  return std::exchange(unread_, {});
 }
 
 RawClient::Reply RawClient::Get(std::string_view path) {

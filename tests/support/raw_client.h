@@ -21,6 +21,8 @@ class RawClient {
 
   void Send(std::string_view bytes);
   Reply Receive();
+  /// Says that nothing more will be sent, and gives all that comes until the server hangs up.
+  std::string ReceiveTheRest();
 
   Reply Get(std::string_view path);
   Reply Post(std::string_view path, std::string_view form);

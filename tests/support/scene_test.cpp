@@ -1,12 +1,8 @@
 #include "support/scene_test.h"
 
-
 #include "platform/scene/callbacks.h"
 
 namespace zorva {
-
-
-
 
 AppConfig AppTest::Config() const {
   using namespace std::chrono;

@@ -13,7 +13,6 @@
 
 namespace zorva {
 
-
 /// What every test of a running app has: a data folder, the log, a driver, and a check at its end that the
 /// frame loop caught exactly the errors it expected.
 class AppTest : public testing::Test {

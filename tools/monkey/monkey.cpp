@@ -11,7 +11,8 @@ namespace zorva::monkey {
 namespace {
 
 constexpr int kKeyCount = int(Key::Pad0) + 1;
-constexpr Key kMenuKeys[] = {Key::Escape, Key::Return, Key::Return, Key::Left, Key::Right, Key::Up, Key::Down};
+constexpr Key kMenuKeys[] = {Key::Escape, Key::Return, Key::Return, Key::Left,
+                             Key::Right,  Key::Up,     Key::Down};
 
 constexpr Vec2i kUsualSizes[] = {{540, 960}, {960, 540}, {360, 800}, {768, 1024}, {1920, 1080}, {700, 700}};
 constexpr Vec2i kOddSizes[] = {{1, 1}, {2, 3}, {24, 40}, {1, 4096}, {4096, 1}, {3000, 90}, {90, 3000}};
@@ -41,19 +42,30 @@ std::optional<Vec2> FirstTapPoint(const std::vector<Ref<SceneObject>>& objects) 
 }  // namespace
 
 Monkey::Monkey(App& app, Driver& driver, RandomGenerator& random, bool draws)
- : app_(app), driver_(driver), random_(random), draws_(draws), habits_{&Monkey::Tap} {
- constexpr std::pair<size_t, Gesture> kWeights[] = {
-        {28, &Monkey::Tap},        {20, &Monkey::TapHighest},       {8, &Monkey::DoubleTap},
-        {4, &Monkey::TapAnywhere}, {3, &Monkey::TapWithTwoFingers}, {7, &Monkey::Drag},
-        {3, &Monkey::Hold},        {2, &Monkey::Scroll},            {12, &Monkey::PressKey},
-        {2, &Monkey::HoldKey},     {1, &Monkey::TiltStick},         {2, &Monkey::SwapPointer},
-        {3, &Monkey::Resize},      {2, &Monkey::GoAway},            {1, &Monkey::Stall},
-        {11, &Monkey::Idle},       {1, &Monkey::Draw},
-    };
- // A monkey that does everything never stays long with anything, so each has only some of the habits.
- for (const auto& [weight, gesture] : kWeights) {
- if (random_.Value() < kHabitShare) habits_.insert(habits_.end(), weight, gesture);
- }
+    : app_(app), driver_(driver), random_(random), draws_(draws), habits_{&Monkey::Tap} {
+  constexpr std::pair<size_t, Gesture> kWeights[] = {
+      {28, &Monkey::Tap},
+      {20, &Monkey::TapHighest},
+      {8, &Monkey::DoubleTap},
+      {4, &Monkey::TapAnywhere},
+      {3, &Monkey::TapWithTwoFingers},
+      {7, &Monkey::Drag},
+      {3, &Monkey::Hold},
+      {2, &Monkey::Scroll},
+      {12, &Monkey::PressKey},
+      {2, &Monkey::HoldKey},
+      {1, &Monkey::TiltStick},
+      {2, &Monkey::SwapPointer},
+      {3, &Monkey::Resize},
+      {2, &Monkey::GoAway},
+      {1, &Monkey::Stall},
+      {11, &Monkey::Idle},
+      {1, &Monkey::Draw},
+  };
+  // A monkey that does everything never stays long with anything, so each has only some of the habits.
+  for (const auto& [weight, gesture] : kWeights) {
+    if (random_.Value() < kHabitShare) habits_.insert(habits_.end(), weight, gesture);
+  }
 }
 
 std::string Monkey::Act() { return (this->*Pick(habits_))(); }
@@ -77,7 +89,8 @@ Vec2 Monkey::Aim() {
   // A scene that has only just been loaded has not been laid out yet.
   Canvas::ForceUpdateAll();
   std::vector<Ref<SceneObject>> objects = ActiveObjects();
-  for (size_t left = objects.size(); left > 1; --left) std::swap(objects[left - 1], objects[random_.Index(left)]);
+  for (size_t left = objects.size(); left > 1; --left)
+    std::swap(objects[left - 1], objects[random_.Index(left)]);
   return FirstTapPoint(objects).value_or(AnyPoint());
 }
 

@@ -102,8 +102,7 @@ class Play {
 
   void GoHome() {
     monkey_->Leave();
-    const bool isLost =
-        !Device::IsQuitting() && IsGameScene(Scenes::ActiveName()) && !FindWayHome(*driver_);
+    const bool isLost = !Device::IsQuitting() && IsGameScene(Scenes::ActiveName()) && !FindWayHome(*driver_);
     Inspect();
     if (isLost) throw Fault(fmt::format("no way leads from {} to the title", Scenes::ActiveName()));
     EndGame();

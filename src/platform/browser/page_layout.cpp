@@ -142,8 +142,10 @@ class PageRecorder final : public lh::document_container {
     media.height = media.device_height = viewSize_.y;
   }
 
-  lh::element::ptr create_element(const char*, const lh::string_map& attributes, const lh::document::ptr& document) override {
-    const bool spans = std::ranges::any_of(attributes, SingleCell::IsSpan, &lh::string_map::value_type::first);
+  lh::element::ptr create_element(const char*, const lh::string_map& attributes,
+                                  const lh::document::ptr& document) override {
+    const bool spans =
+        std::ranges::any_of(attributes, SingleCell::IsSpan, &lh::string_map::value_type::first);
     return spans ? std::make_shared<SingleCell>(document) : nullptr;
   }
 
