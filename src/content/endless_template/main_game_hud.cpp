@@ -73,6 +73,7 @@ void GameOverPanel(SceneObject& screen, InGameGUI& hud) {
   hud.homeBtn2 = IconButton(row, "HomeButton", Icon::Home);
   MenuButton(row, hud);
   hud.rateBtn = Silent(IconButton(row, "RateButton", Icon::Heart));
+  if (hud.ANDROIDURL.empty()) Unavailable(*hud.rateBtn, screen, "There is no store page to rate the game on");
   hud.rewardAdsBtn = Unavailable(Silent(IconButton(row, "RewardAdsButton", Icon::Video)), screen,
                                  "There is no video to watch");
 }

@@ -1,18 +1,17 @@
 #include "legacy/endless_template/template_sounds.h"
 
-#include "foundation/game_manager.h"
+#include "foundation/sound/master_sound.h"
 
 namespace zorva::inline Kestrava {
 
 void MasterSoundSwitch::ToggleSound() {
-  bool& isOn = GameManager::instance->isMusicOn;
-  isOn = !isOn;
+  master_sound::TurnOn(!master_sound::IsOn());
   ApplySound();
 }
 
 void MasterSoundSwitch::ApplySound() const {
-  const bool isOn = GameManager::instance->isMusicOn;
-  AudioListener::SetVolume(isOn ? 1 : 0);
+  const bool isOn = master_sound::IsOn();
+  master_sound::TurnOn(isOn);
   soundImage->sprite = soundSprite[isOn];
 }
 
