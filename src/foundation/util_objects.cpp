@@ -32,8 +32,9 @@ void Util::AdjustPixelDragThreshold() {
 }
 
 void Util::DisableAllRenderers(SceneObject& object) {
-  for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>())
+  for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
     renderer->SetEnabled(false);
+  }
 }
 
 void Util::FitIntoBoxCollider(SceneObject& object, const BoxCollider2D& box, float fraction) {

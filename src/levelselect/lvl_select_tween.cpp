@@ -71,12 +71,20 @@ void LvlSelectTween::MoveTo(SceneObject& target, PathArgs path, TweenArgs args) 
   tween::ValueTo(target, 0, 1, std::move(step), std::move(args));
 }
 
+void LvlSelectTween::MoveAxesTo(SceneObject& target, TweenAxes position, TweenArgs args) {
+  tween::MoveAxesTo(target, position, WithDefaults(std::move(args)));
+}
+
 void LvlSelectTween::MoveBy(SceneObject& target, Vec3 amount, TweenArgs args) {
   tween::MoveBy(target, amount, WithDefaults(std::move(args)));
 }
 
 void LvlSelectTween::ScaleTo(SceneObject& target, Vec3 scale, TweenArgs args) {
   tween::ScaleTo(target, scale, WithDefaults(std::move(args)));
+}
+
+void LvlSelectTween::ScaleAxesTo(SceneObject& target, TweenAxes scale, TweenArgs args) {
+  tween::ScaleAxesTo(target, scale, WithDefaults(std::move(args)));
 }
 
 void LvlSelectTween::RotateTo(SceneObject& target, Vec3 degrees, TweenArgs args) {

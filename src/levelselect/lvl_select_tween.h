@@ -43,9 +43,11 @@ class LvlSelectTween {
 
   static void MoveTo(SceneObject& target, Vec3 position, TweenArgs args);
   static void MoveTo(SceneObject& target, PathArgs path, TweenArgs args);
+  static void MoveAxesTo(SceneObject& target, TweenAxes position, TweenArgs args);
   static void MoveBy(SceneObject& target, Vec3 amount, TweenArgs args);
   static void ScaleTo(SceneObject& target, Vec3 scale, TweenArgs args);
   static void ScaleTo(SceneObject& target, Vec3 scale, float time) { ScaleTo(target, scale, {.time = time}); }
+  static void ScaleAxesTo(SceneObject& target, TweenAxes scale, TweenArgs args);
   static void RotateTo(SceneObject& target, Vec3 degrees, TweenArgs args);
   static void PunchScale(SceneObject& target, Vec3 amount, TweenArgs args);
   static void ValueTo(SceneObject& target, float from, float to, std::function<void(float)> onUpdate,

@@ -30,8 +30,9 @@ constexpr int kSecondProviderPercent = 80;
 
 /// Gives the second provider its chance of filling in. True when it has shown an ad.
 bool TrySecondProvider() {
-  if (Random::Range(0, 100) >= kSecondProviderPercent || !AltAdsController::IsFullscreenLoaded())
+  if (Random::Range(0, 100) >= kSecondProviderPercent || !AltAdsController::IsFullscreenLoaded()) {
     return false;
+  }
   AltAdsController::ShowFullscreen();
   return true;
 }
@@ -222,8 +223,9 @@ void ScreenController::ShowInterstitialWaitOverlayThenShowInterstitialUsingInvok
 void ScreenController::ShowInterstitialAfterWaitOverlay() {
   Cancel(&ScreenController::ShowInterstitialAfterWaitOverlay);
   Cancel(&ScreenController::HideInterstitialWaitOverlay);
-  if (ShowInterstitial(false))
+  if (ShowInterstitial(false)) {
     return Schedule(&ScreenController::HideInterstitialWaitOverlay, kOverlayLinger);
+  }
   HideInterstitialWaitOverlay();
   SendInterstitialClosedMessage();
 }

@@ -40,7 +40,8 @@ TEST(Texts, OfNestedData) {
   EXPECT_EQ(UIUtilities::ConvertToJsonString(data, true), R"({\"a\":[true,false],\"b\":[]})");
   EXPECT_THAT(UIUtilities::ParseCSVFile("a;;b\nc", ';'),
               ElementsAre(ElementsAre("a", "", "b"), ElementsAre("c")));
-  EXPECT_EQ(UIUtilities::CalculateMD5Hash("é"), UIUtilities::CalculateMD5Hash("?"));
+  EXPECT_EQ(UIUtilities::CalculateMD5Hash("é"), "d1457b72c3fb323a2671125aef3eab5d")
+      << "the digest of a question mark";
 }
 
 TEST(Lists, AreEqualInAnyOrderButNotInAnyNumber) {
@@ -52,8 +53,9 @@ TEST(Lists, AreEqualInAnyOrderButNotInAnyNumber) {
 
 TEST_F(Helpers, FilesAreListedBreadthFirstAndFoundDepthFirst) {
   const std::filesystem::path root = dataFolder.Path() / "tree";
-  for (const char* file : {"a/deep/x.txt", "b/x.txt", "b/y.png", "z.txt"})
+  for (const char* file : {"a/deep/x.txt", "b/x.txt", "b/y.png", "z.txt"}) {
     ASSERT_TRUE(WriteFile(root / file, ""));
+  }
   std::filesystem::create_directory_symlink(root, root / "a/circle");
 
   EXPECT_THAT(UIUtilities::GetFilesRecursively(root, "*.txt"),

@@ -2,6 +2,7 @@
 #include "foundation/klonder/klonder_temp_audio_pool.h"
 #include "foundation/klonder/klonder_terrain.h"
 #include "foundation/sound/sound_fx_manager.h"
+#include "platform/physics3d.h"
 #include "support/scene_test.h"
 
 namespace zorva {
@@ -106,6 +107,25 @@ TEST_F(KlonderTest, OnlyPositionalImpactsSoundWithEffectsOff) {
   EXPECT_EQ(EffectsPlayed(), 0);
   Wait(1);
   EXPECT_FALSE(FindComponent<KlonderTempAudio>());
+}
+
+TEST_F(KlonderTest, InSpaceTheGroundKnocksAndAZoneOnlyForAnObjectThatHitsTriggers) {
+  SceneObject::Create("Ground").Add<BoxCollider>(Vec3(20, 1, 20));
+  auto& zone = Spawn<BoxCollider>([](BoxCollider& made) { made.isTrigger = true; });
+  zone.Object().SetY(3);
+  for (const auto& [hitsTriggers, knocks] : {std::pair{false, 1}, {true, 2}}) {
+    const int before = EffectsPlayed();
+    auto& ball = Spawn<KlonderObject>([&, hits = hitsTriggers](KlonderObject& made) {
+      made.Object().SetY(5);
+      made.Object().Add<Rigidbody>();
+      made.Object().Add<SphereCollider>();
+      made.SoundMaterial = material;
+      made.HitsTriggers = hits;
+    });
+    Wait(2);
+    EXPECT_EQ(EffectsPlayed() - before, knocks) << hitsTriggers;
+    DestroyNow(ball.Object());
+  }
 }
 
 TEST_F(KlonderTest, ASlidingBoxScrapesUntilItStops) {

@@ -98,8 +98,9 @@ using LevelPreviewTest = SceneTest;
 TEST_F(LevelPreviewTest, ALabelIsMadeSwitchedOnWithBothItsTexts) {
   auto& screen = Spawn<ZORVALevelPreviewScreenController>();
   screen.labelTemplate = {"Label", [](SceneObject& label) {
-                            for (const char* name : {"SubText", "MainText"})
+                            for (const char* name : {"SubText", "MainText"}) {
                               label.AddChild(name).Add<TextMesh>();
+                            }
                             label.SetActive(false);
                           }};
   Frames(1);

@@ -53,6 +53,19 @@ TEST_F(BuilderTest, ColoursPiecesFromThePalette) {
   }
 }
 
+TEST_F(BuilderTest, ATintSparesMarkersAndOtherLayersUnlessItIsTheEditors) {
+  Play(kPlanks);
+  PieceScript& piece = Piece('A');
+  piece.rayPosArray = {piece.Object().AddChild("Marker").Add<RayPos>()};
+  const auto& shadow = piece.Object().AddChild("Shadow").Add<SpriteRenderer>();
+
+  piece.Tint(kRed);
+  EXPECT_EQ(piece.GetComponent<SpriteRenderer>()->color, kRed);
+  EXPECT_EQ(shadow.color, kWhite);
+  piece.EditorTint(kBlue);
+  EXPECT_EQ(shadow.color, kBlue);
+}
+
 TEST_F(BuilderTest, RecoloursFromTheAuthoredSpriteEachTimeAndLetsTheCopiesGo) {
   Play(fmt::format("recolour: #ff0000 #0000ff\n{}", kPlanks));
   Piece('A').Recolor(kGreen, kBlue);

@@ -16,7 +16,13 @@ constexpr float kDegreesPerUnit = 45;
 
 void KlonderObject::SetEnabled(bool enable) {
   if (enable == IsEnabled()) return;
-  for (KlonderAudioContainer& container : AudioContainers) enable ? container.Enable() : container.Disable();
+  for (KlonderAudioContainer& container : AudioContainers) {
+    if (enable) {
+      container.Enable();
+    } else {
+      container.Disable();
+    }
+  }
   if (ImpactAudio) ImpactAudio->SetEnabled(enable);
   Component::SetEnabled(enable);
 }
@@ -37,7 +43,11 @@ void KlonderObject::OnStart() {
   body_ = GetComponent<Rigidbody>();
   body2D_ = GetComponent<Rigidbody2D>();
 
-  AutoCreateSources ? CreateContainers() : AdoptContainers();
+  if (AutoCreateSources) {
+    CreateContainers();
+  } else {
+    AdoptContainers();
+  }
   if (ImpactAudio) ImpactAudio->loop = false;
 
   if (PlayClipAtPoint) {

@@ -12,8 +12,9 @@ constexpr float kWheelPause = 0.3f;
 Ref<Selectable> ButtonNear(const SnapScrollRect& grid, int levelNumber) {
   const int firstOnPage = grid.CurrentPageIndex() * grid.LevelsPerPage() + 1;
   for (; levelNumber >= firstOnPage; --levelNumber) {
-    if (const auto button = grid.GetButtonForLevelNumber(levelNumber))
+    if (const auto button = grid.GetButtonForLevelNumber(levelNumber)) {
       return button->GetComponent<Selectable>();
+    }
   }
   return nullptr;
 }
@@ -51,7 +52,11 @@ void PageTurner::OnWheel(Vec2 notches) {
   if (Time::RealNow() < nextWheelTurn_) return;
   nextWheelTurn_ = Time::RealNow() + kWheelPause;
   SnapScrollRect& grid = *GetComponent<SnapScrollRect>();
-  notches.x - notches.y > 0 ? grid.NextPage() : grid.PreviousPage();
+  if (notches.x - notches.y > 0) {
+    grid.NextPage();
+  } else {
+    grid.PreviousPage();
+  }
 }
 
 }  // namespace zorva

@@ -75,7 +75,11 @@ void SnapScrollRect::UpdateIndicator() {
     const bool isCurrent = index == currentPageIndex;
     dot.interactable = !isCurrent;
     if (const auto pager = dot.GetComponent<LevelPager>()) {
-      isCurrent ? pager->SetAsCurrentPage() : pager->SetAsNotCurrentPage();
+      if (isCurrent) {
+        pager->SetAsCurrentPage();
+      } else {
+        pager->SetAsNotCurrentPage();
+      }
     }
   }
   if (tabName) tabName->text = tabNamePrefix + std::to_string(currentPageIndex + 1);

@@ -112,8 +112,9 @@ void GhostSprites::FallBackOnOwnMaterial() {
 }
 
 void GhostSprites::FindZAnchor() {
-  if (const auto camera = Camera::Main())
+  if (const auto camera = Camera::Main()) {
     zAnchor = Object().Position().z > camera->Object().Position().z ? 1 : -1;
+  }
 }
 
 bool GhostSprites::IsResting() const {

@@ -42,8 +42,9 @@ void RotationScript::OnFrame() {
 
 void RandomizeStartRotation::OnStart() {
   Vec3 angles = Object().EulerAngles();
-  for (int axis = 0; axis < Vec3::length(); ++axis)
+  for (int axis = 0; axis < Vec3::length(); ++axis) {
     angles[axis] += Random::Range(minRange[axis], maxRange[axis]);
+  }
   Object().SetEulerAngles(angles);
 }
 

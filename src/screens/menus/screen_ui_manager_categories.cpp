@@ -57,8 +57,9 @@ void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, boo
 void ScreenUIManager::UpdateDescriptionText(const std::string& category, int numberOfLevels,
                                             int totalCompletedLevels) {
   const auto row = categoryListItems.find(category);
-  if (row != categoryListItems.end())
+  if (row != categoryListItems.end()) {
     row->second->UpdateDescriptionText(numberOfLevels, totalCompletedLevels);
+  }
 }
 
 void ScreenUIManager::UpdateGameUI(const std::string& category, int levelNumber, const Sprite& icon) {

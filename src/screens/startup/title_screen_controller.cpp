@@ -25,8 +25,9 @@ void TitleScreenController::EnableOrDisableStatButton() {
   if (starts < kStartsBeforeTopScores) return;
 
   const auto server = ServerSettings::Instance();
-  if (!server)
+  if (!server) {
     return Log("ZorvGameLevelManager:: EnableOrDisableStatButton() ServerSettings.Instance is null");
+  }
   SetActive(infiniteModeStatButton, server->fetchScores);
   Log("ZorvGameLevelManager:: EnableOrDisableStatButton() ServerSettings.Instance.fetchScores={}",
       server->fetchScores);

@@ -89,7 +89,11 @@ void LevelGuiManager::OnFrame() {
   if (Input::KeyDown(Key::F2)) Time::SetScale(1);
   if (Input::KeyDown(Key::Escape)) {
     if (GameManager::instance->gameOver) return HomeBtn();
-    gamePause ? ResumeBtn() : PauseBtn();
+    if (gamePause) {
+      ResumeBtn();
+    } else {
+      PauseBtn();
+    }
   }
   if (hasInvokedGameOverScreen) return;
   ShowScoreAndTime();

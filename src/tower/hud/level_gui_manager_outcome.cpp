@@ -119,8 +119,9 @@ int LevelGuiManager::EndlessBest() {
 void LevelGuiManager::ShowEndlessResults() {
   const int score = GameManager::instance->currentScore;
   const int bestScore = EndlessBest();
-  if (bestScore < score)
+  if (bestScore < score) {
     Records::SetHighScore(Records::kEndlessCategory, Records::kEndlessLevelNumber, score);
+  }
   gameOverWinScreenInfiniteMode->SetActive(true);
   gameOverWinScreenInfiniteMode->GetComponent<GameWinPanel>()->Show(0, score, bestScore, 0, 0);
 }
