@@ -10,12 +10,12 @@ namespace {
 // File names, in the order of their enumerations.
 constexpr std::array kSkies{"morning", "dusk", "night", "endless"};
 constexpr std::array kMoods{"calm", "worried", "happy"};
-constexpr std::array kIcons{"back",  "check", "chevron_down", "chevron_left", "chevron_right", "chevron_up",
-                            "clock", "close", "coin",         "crown",        "flag",          "gear",
-                            "grid",  "hand",  "heart",        "help",         "home",          "infinity",
-                            "info",  "lock",  "music",        "next",         "pause",         "play",
-                            "retry", "share", "shield",       "skip",         "sound_off",     "sound_on",
-                            "star",  "stats", "trash",        "trophy",       "video"};
+constexpr std::array kIcons{"back",       "carrot", "check", "chevron_down", "chevron_left", "chevron_right",
+                            "chevron_up", "clock",  "close", "coin",         "crown",        "flag",
+                            "gear",       "grid",   "hand",  "heart",        "help",         "home",
+                            "infinity",   "info",   "lock",  "music",        "next",         "pause",
+                            "play",       "retry",  "share", "shield",       "skip",         "sound_off",
+                            "sound_on",   "star",   "stats", "trash",        "trophy",       "video"};
 static_assert(kIcons.size() == size_t(Icon::Video) + 1);
 
 constexpr std::array kStageSkies{Sky::Morning, Sky::Dusk, Sky::Night};

@@ -54,6 +54,7 @@ inline constexpr float kRoundedRadius = 60;
 
 enum class Icon {
   Back,
+  Carrot,
   Check,
   ChevronDown,
   ChevronLeft,

@@ -5,6 +5,7 @@
 #include "content/level/level_scene.h"
 #include "content/level_select/level_select_scene.h"
 #include "content/menus/menu_scenes.h"
+#include "content/older/older_scenes.h"
 #include "content/services/services.h"
 #include "content/showcase/showcase_scenes.h"
 #include "platform/scene.h"
@@ -26,6 +27,7 @@ void RegisterScenes() {
   Scenes::Register({std::string(kTemplateScene), MainGame});
   Scenes::Register({std::string(kGalleryScene), EffectGallery});
   Scenes::Register({std::string(kWorkshopScene), Workshop});
+  older::RegisterScenes();
 }
 
 }  // namespace zorva::content

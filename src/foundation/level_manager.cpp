@@ -90,6 +90,8 @@ int LevelManager::GetLastUnlockedLevelNumber() {
 }
 
 int LevelManager::GetBestScore(int levelNumber) { return kBestScore.Positive(levelNumber); }
+void LevelManager::SetBestScore(int levelNumber, int score) { kBestScore.Set(levelNumber, score); }
+
 bool LevelManager::IsHighScore(int levelNumber, int newScore) { return newScore > GetBestScore(levelNumber); }
 int LevelManager::GetTotalScore() { return SumOfBestScores(kScoredLevels); }
 

@@ -57,6 +57,7 @@ class LevelManager : public Component {
 
   // Scores.
   static int GetBestScore(int levelNumber);
+  static void SetBestScore(int levelNumber, int score);
   static bool IsHighScore(int levelNumber, int newScore);
   /// Keeps one best score for all levels.
   static void SaveIfHighScore(int levelNumber, int newScore);

@@ -6,7 +6,7 @@
 #include "platform/physics2d.h"
 #include "platform/physics3d.h"
 #include "platform/settings.h"
-#include "screens/menus/ui_events.h"
+#include "platform/url_opener.h"
 
 namespace zorva::legacy {
 
@@ -59,6 +59,6 @@ std::string OwnSoundName(const SceneObject& object) {
   return source ? std::string(source->clip.Name()) : "";
 }
 
-void OpenConfiguredLink(std::string_view setting) { UIEvents::OpenLink(Settings::GetString(setting)); }
+void OpenConfiguredLink(std::string_view setting) { UrlOpener::Open(Settings::GetString(setting)); }
 
 }  // namespace zorva::legacy

@@ -3,6 +3,7 @@
 #include "foundation/sound/play_effect.h"
 #include "foundation/util.h"
 #include "foundation/zorv_game_level_manager.h"
+#include "legacy/boards/level_select_board_controller.h"
 #include "platform/animator.h"
 #include "screens/menu_sounds.h"
 #include "screens/menus/screen_ui_manager.h"
@@ -98,6 +99,7 @@ void ZorvLevelButton::DoneZoomOut() {
 bool ZorvLevelButton::IsRefused() const { return isLocked && clickCount < kTapsThatCheat; }
 
 void ZorvLevelButton::Accept(int unlockCount) {
+  if (const auto board = FindComponent<LevelSelectBoardController>()) board->SaveYPosition();
   Records::SetNewlyUnlocked(categoryName, levelNo, false);
   if (clickCount >= kTapsThatCheat) {
     LevelManager::isCheatMode = true;

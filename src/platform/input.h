@@ -11,8 +11,8 @@
 
 namespace zorva {
 
-/// The keys that the game knows. A pad's first button is `Pad0`; its back and start buttons are `Escape`
-/// and its direction buttons the arrows.
+/// The keys that the game knows. A pad's first buttons are `Pad0` and `Pad1`; its back and start buttons are
+/// `Escape` and its direction buttons the arrows.
 enum class Key {
   Escape,
   Return,
@@ -32,7 +32,10 @@ enum class Key {
   Digit3,
   Digit4,
   Digit5,
+  Home,
+  Menu,
   Pad0,
+  Pad1,
 };
 
 /// A key by its name as written above, a digit by itself.

@@ -1,6 +1,7 @@
 #include "content/menus/menu_scenes.h"
 #include "content/menus/sketches.h"
 #include "content/menus/title_panels.h"
+#include "content/older/older_scenes.h"
 #include "content/sounds.h"
 #include "screens/startup/title_screen_controller.h"
 
@@ -47,7 +48,8 @@ void TitlePanel(const Menu& menu, TitleScreenController& screen) {
 }  // namespace
 
 void TitleScene() {
-  Sky(MainCamera(), art::Sky::Morning);
+  Camera& camera = MainCamera();
+  Sky(camera, art::Sky::Morning);
   auto& screen = AddScreenController<TitleScreenController>();
   screen.musicAudioClip = sounds::TitleMusic();
   screen.shouldHandlePause = true;
@@ -56,6 +58,7 @@ void TitleScene() {
   TitlePanel(menu, screen);
   OptionsPanel(menu, screen);
   HelpPanel(menu);
+  if (!ScreenUIManager::USE_NEW_LEVEL_SELECT_SCREEN) older::TitleLevelBoard(menu, camera);
 }
 
 }  // namespace zorva::content

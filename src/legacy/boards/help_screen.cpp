@@ -38,7 +38,8 @@ void HelpScreenController::OnStart() {
   SetActive(FindObject("ThanksButton"), false);
   SetActive(FindObject("MoreGamesButton"), false);
   legacy::SetY(thanksDialog, std::midpoint(bottom, top));
-  SetActive(thanksDialog, false);
+  // A dialog hides itself on its first frame; switched off before that, it would do so when first shown.
+  if (!legacy::ComponentOf<GenericDialogController>(thanksDialog)) SetActive(thanksDialog, false);
 
   if (plane) OpenFirstPage(*plane);
   SetupAds();
@@ -65,7 +66,8 @@ void HelpScreenController::HandleButtonClick(GenericButton& button) {
   } else if (button.Name() == "MoreGamesButton") {
     legacy::OpenConfiguredLink(legacy::kMoreGamesLink);
   } else if (button.Name() == "ThanksButton") {
-    if (const auto thanks = legacy::ComponentOf<GenericDialogController>(thanksDialog)) thanks->Show(true, true);
+    if (const auto thanks = legacy::ComponentOf<GenericDialogController>(thanksDialog))
+      thanks->Show(true, true);
   }
 }
 

@@ -72,7 +72,8 @@ void LevelSelectBoardController::AdjustPositions() {
 
 void LevelSelectBoardController::OnFrame() {
   if (ScreenSizeChanged()) AdjustPositions();
-  if (worldScrollingPanel) SetActive(headerText, worldScrollingPanel->ScrolledDistance() <= kHeaderScrollLimit);
+  if (worldScrollingPanel)
+    SetActive(headerText, worldScrollingPanel->ScrolledDistance() <= kHeaderScrollLimit);
 }
 
 void LevelSelectBoardController::SaveYPosition() const {

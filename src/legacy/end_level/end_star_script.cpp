@@ -30,9 +30,10 @@ void EndStarScript::onGlowCompleteCallBack() {
 }
 
 void EndStarScript::BounceTo(float factor, float seconds, void (EndStarScript::*then)()) {
-  tween::ScaleAxesTo(
-      Object(), {.x = originalScale.x * factor, .y = originalScale.y * factor},
-      {.time = seconds, .ease = Ease::OutBounce, .owner = this, .onComplete = [this, then] { (this->*then)(); }});
+  tween::ScaleAxesTo(Object(), {.x = originalScale.x * factor, .y = originalScale.y * factor},
+                     {.time = seconds, .ease = Ease::OutBounce, .owner = this, .onComplete = [this, then] {
+                        (this->*then)();
+                      }});
 }
 
 }  // namespace zorva

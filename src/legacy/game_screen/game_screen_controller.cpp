@@ -31,7 +31,9 @@ constexpr float kLostDialogDelay = 1;
 /// A TV may crop the picture's edges.
 constexpr float kOverscanMargin = 0.6f;
 
-std::string TutorialKey(std::string_view sectionName) { return fmt::format("hasSeenTutorial_{}", sectionName); }
+std::string TutorialKey(std::string_view sectionName) {
+  return fmt::format("hasSeenTutorial_{}", sectionName);
+}
 
 bool IsShowing(const Ref<GenericDialogController>& dialog) { return dialog && dialog->IsVisible(); }
 

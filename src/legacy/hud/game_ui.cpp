@@ -33,9 +33,13 @@ void Place(const Ref<SceneObject>& object, float x, float y) {
   if (object) object->SetLocalPosition({x, y, 0});
 }
 
-void PlaceRightEdge(const Ref<SceneObject>& object, float x, float y) { Place(object, x - HalfWidth(object), y); }
+void PlaceRightEdge(const Ref<SceneObject>& object, float x, float y) {
+  Place(object, x - HalfWidth(object), y);
+}
 
-void PlaceLeftEdge(const Ref<SceneObject>& object, float x, float y) { Place(object, x + HalfWidth(object), y); }
+void PlaceLeftEdge(const Ref<SceneObject>& object, float x, float y) {
+  Place(object, x + HalfWidth(object), y);
+}
 
 }  // namespace
 

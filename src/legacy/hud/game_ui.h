@@ -43,7 +43,8 @@ class GameUI : public Component, private ScreenSizeWatch {
   void onDoneHiding() {}
 
   Ref<Camera> cameraObject;
-  Ref<SceneObject> optionsButton, zoomInButton, zoomOutButton, hideMovableButton, showMovableButton, undoButton;
+  Ref<SceneObject> optionsButton, zoomInButton, zoomOutButton, hideMovableButton, showMovableButton,
+      undoButton;
   Ref<SceneObject> bar_, levelText_, sphereStat_, timer_, helpPopup_;
   Vec3 centerTopPosition{0};
   Vec3 barVisiblePosition{0};

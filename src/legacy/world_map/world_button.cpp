@@ -1,6 +1,6 @@
 #include "legacy/world_map/world_button.h"
 
-#include "ads/inert_providers.h"
+#include "ads/inert_ads.h"
 #include "foundation/level_manager.h"
 #include "foundation/util.h"
 #include "legacy/screen_helpers.h"
@@ -86,7 +86,8 @@ void WorldButton::FadeHighlightTo(float percent) {
 
 void WorldButton::HighlightTweenOnUpdateCallBack(int newValue) {
   highlighterAlpha = float(newValue) / kFullPercent;
-  if (const auto ring = ComponentOf<SpriteRenderer>(highlighter)) ring->color = kWhite.WithAlpha(highlighterAlpha);
+  if (const auto ring = ComponentOf<SpriteRenderer>(highlighter))
+    ring->color = kWhite.WithAlpha(highlighterAlpha);
 }
 
 void WorldButton::OnPressed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "screens/buttons/rubber_button.h"
 

@@ -8,9 +8,9 @@
 namespace zorva {
 namespace {
 
-constexpr std::array<std::string_view, size_t(Key::Pad0) + 1> kKeyNames = {
-    "Escape", "Return", "KeypadEnter", "Space", "Left", "Right", "Up", "Down", "LeftControl", "F1",
-    "F2",     "P",      "Q",           "1",     "2",    "3",     "4",  "5",    "Pad0"};
+constexpr std::array<std::string_view, size_t(Key::Pad1) + 1> kKeyNames = {
+    "Escape", "Return", "KeypadEnter", "Space", "Left", "Right", "Up", "Down", "LeftControl", "F1",   "F2",
+    "P",      "Q",      "1",           "2",     "3",    "4",     "5",  "Home", "Menu",        "Pad0", "Pad1"};
 
 /// A key or the pointer's button.
 struct Switch {

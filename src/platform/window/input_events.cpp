@@ -18,14 +18,15 @@ constexpr std::pair<int, Key> kKeys[] = {
     {SDLK_p, Key::P},           {SDLK_q, Key::Q},
     {SDLK_1, Key::Digit1},      {SDLK_2, Key::Digit2},
     {SDLK_3, Key::Digit3},      {SDLK_4, Key::Digit4},
-    {SDLK_5, Key::Digit5},
+    {SDLK_5, Key::Digit5},      {SDLK_HOME, Key::Home},
+    {SDLK_MENU, Key::Menu},     {SDLK_APPLICATION, Key::Menu},
 };
 
 constexpr std::pair<int, Key> kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, Key::Pad0},           {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},
-    {SDL_CONTROLLER_BUTTON_START, Key::Escape},     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+    {SDL_CONTROLLER_BUTTON_A, Key::Pad0},         {SDL_CONTROLLER_BUTTON_B, Key::Pad1},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},    {SDL_CONTROLLER_BUTTON_START, Key::Escape},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
 };
 
 void PostKey(std::span<const std::pair<int, Key>> table, int code, bool down) {

@@ -24,6 +24,8 @@ class GenericButton : public Component {
   /// Where the focus goes from here, in order of preference.
   std::vector<Ref<GenericButton>> tabbingLeft, tabbingRight, tabbingUp, tabbingDown;
   Vec3 visiblePosition{0};
+  /// Looked up on creation; the scene sets them for the kinds of button that replace that step.
+  Ref<SceneObject> highlighter, downStateLayer;
 
   virtual void Highlight();
   virtual void Unhighlight();
@@ -75,8 +77,6 @@ class GenericButton : public Component {
   float mMouseDownTime = 0;
   float mDragMaxDistance = 0;
   bool isEnabled = true;
-  Ref<SceneObject> highlighter;
-  Ref<SceneObject> downStateLayer;
   bool isMouseDown = false;
 
  private:

@@ -1,5 +1,7 @@
 #include "screens/buttons/special_buttons.h"
 
+#include "legacy/world_map/world_select_screen_controller.h"
+#include "platform/log.h"
 #include "screens/dialogs/options_dialog_controller.h"
 #include "screens/menu_sounds.h"
 
@@ -11,8 +13,13 @@ constexpr float kInfoFlashSeconds = 0.15f;
 }  // namespace
 
 void InfoButton::OnPressed() {
+  if (WorldSelectScreenController::isVideoPlaying) return;
   RubberButton::OnPressed();
   HideDownState();
+}
+
+void InfoButton::OnReleased() {
+  if (!WorldSelectScreenController::isVideoPlaying) RubberButton::OnReleased();
 }
 
 void InfoButton::ZoomIn() {

@@ -10,10 +10,12 @@ class GoButton : public RubberButton {
   void DoneZoomOut() override { SetActive(false); }
 };
 
-/// Lights up instead of bouncing and stays lit; its receiver gets only the pre-click.
+/// Lights up instead of bouncing and stays lit; its receiver gets only the pre-click. It takes no taps while
+/// the world map plays a video.
 class InfoButton : public RubberButton {
  private:
   void OnPressed() override;
+  void OnReleased() override;
   void ZoomIn() override;
   void ZoomOut() override {}
   void DoneZoomOut() override {}

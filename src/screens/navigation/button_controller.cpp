@@ -110,6 +110,8 @@ bool ButtonController::YieldsToTouch() {
 }
 
 bool ButtonController::YieldsToDialog() const {
+  // A dialog that has slid away stays switched on, and must not answer the keys from out of sight.
+  if (const auto own = GetComponent<GenericDialogController>(); own && !own->IsVisible()) return true;
   if (!GenericDialogController::isDialogVisible) return false;
   return !activeButton ||
          activeButton->mButtonHandler.Get() != GenericDialogController::currentlyVisibleDialog.Get();
@@ -148,7 +150,7 @@ void ButtonController::ActivateFocusedButton() {
   Log("ButtonController click detected");
   if (!activeButton) {
     Log("ButtonController click detected but there's no active button");
-  } else if (!YieldsToDialog()) {
+  } else if (activeButton->Object().IsActive() && !YieldsToDialog()) {
     activeButton->HandleKeyDownFromNonTouch();
   }
   lastJoystickMoveTime = Time::SinceSceneLoad();

@@ -1,5 +1,7 @@
 #include "screens/navigation/scrolling_plane.h"
 
+#include <limits>
+
 #include "platform/device.h"
 #include "platform/physics2d.h"
 #include "platform/physics3d.h"
@@ -9,8 +11,7 @@
 namespace zorva {
 namespace {
 
-constexpr std::string_view kScrollPositionKey = "lastWorldSelectScrollYPos";
-constexpr float kRestoreSeconds = 0.5f;
+constexpr float kGlideSeconds = 0.5f;
 constexpr float kSpeedKeptEachFrame = 0.98f;
 constexpr float kRestingStep = 0.00001f;
 /// Each frame closes one part in this many of the gap to an end.
@@ -18,16 +19,27 @@ constexpr float kSpringParts = 20;
 
 }  // namespace
 
+void ScrollingPlane::OnStart() {
+  // A plane that its board has placed may be gliding already, and is then no longer at its top.
+  if (!knowsItsTop_) AdjustPositions();
+}
+
 void ScrollingPlane::AdjustPositions() {
+  knowsItsTop_ = true;
   v3TopPos = Object().Position();
   ResetHitPlane();
   Log("ScrollingPlane::AdjustPositions screen height={}", Display::Height());
-  const float savedY = Store::GetFloat(kScrollPositionKey);
-  if (savedY == 0) return;
-  tween::MoveTo(Object(), {v3TopPos.x, savedY, v3TopPos.z}, {.time = kRestoreSeconds, .ease = Ease::OutBack});
+  const float savedY = Store::GetFloat(kPositionKey);
+  if (savedY != 0) GlideTo(savedY);
 }
 
-void ScrollingPlane::SaveYPosition() const { Store::SetFloat(kScrollPositionKey, Object().Position().y); }
+void ScrollingPlane::GlideTo(float y) {
+  // Every plane shares the stored position, so it may lie beyond this one's ends.
+  tween::MoveAxesTo(Object(), {.y = std::clamp(y, v3TopPos.y, HighestY())},
+                    {.time = kGlideSeconds, .ease = Ease::OutBack});
+}
+
+void ScrollingPlane::SaveYPosition() const { Store::SetFloat(kPositionKey, Object().Position().y); }
 
 void ScrollingPlane::OnPressed() {
   bTranslating = false;
@@ -71,13 +83,17 @@ void ScrollingPlane::SpringBack() {
     mousePosDiff = (v3TopPos.y - y) / kSpringParts;
     return;
   }
-  if (!bottomBar) return;
-  // A plane too short to reach the bar rests at the top.
-  const float highestY = std::max(bottomBar->Position().y + Height() / 2, v3TopPos.y);
+  const float highestY = HighestY();
   if (y > highestY) {
     Log("hitting bottom");
     mousePosDiff = (highestY - y) / kSpringParts;
   }
+}
+
+float ScrollingPlane::HighestY() const {
+  if (!bottomBar) return std::numeric_limits<float>::max();
+  // A plane too short to reach the bar rests at the top.
+  return std::max(bottomBar->Position().y + Height() / 2, v3TopPos.y);
 }
 
 float ScrollingPlane::Height() const {

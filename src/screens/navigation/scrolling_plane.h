@@ -8,6 +8,8 @@ namespace zorva {
 /// Its height is that of its box collider.
 class ScrollingPlane : public PassThroughPlane {
  public:
+  static constexpr std::string_view kPositionKey = "lastWorldSelectScrollYPos";
+
   /// The plane's lower edge must not rise above it.
   Ref<SceneObject> bottomBar;
   // These two have no effect.
@@ -17,9 +19,13 @@ class ScrollingPlane : public PassThroughPlane {
   /// Makes the present position the top, and glides to the remembered one.
   void AdjustPositions();
   void SaveYPosition() const;
+  /// Glides to that world y, or as near as the plane's ends allow.
+  void GlideTo(float y);
+  /// How far the plane stands above its top position.
+  float ScrolledDistance() const { return Object().Position().y - v3TopPos.y; }
 
  protected:
-  void OnStart() override { AdjustPositions(); }
+  void OnStart() override;
   void OnFrame() override;
   void OnPressed() override;
   void OnDragged() override;
@@ -28,6 +34,7 @@ class ScrollingPlane : public PassThroughPlane {
  private:
   void SpringBack();
   float Height() const;
+  float HighestY() const;
 
   float mousePosDiff = 0;  ///< The next frame's step.
   Vec3 v3TopPos{0};
@@ -37,6 +44,7 @@ class ScrollingPlane : public PassThroughPlane {
   float fStartTime = 0;
   bool bTranslating = false;
   bool isHeld_ = false;
+  bool knowsItsTop_ = false;
 };
 
 }  // namespace zorva

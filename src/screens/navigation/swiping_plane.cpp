@@ -98,20 +98,23 @@ void SwipingPlane::focusToObject(SceneObject& targetObject) {
   ShowPageButtons();
   if (currentItemIndex == targetItemIndex) return;
 
-  const float scale = targetObject.LocalScale().x;
-  const float x = scale != 0 ? -targetObject.LocalPosition().x / scale : 0;
-  isTweening = true;
-  tween::Stop(Object());
-  tween::MoveAxesTo(Object(), {.x = x},
-                    {.time = kPageSeconds, .ease = Ease::OutBack, .owner = this, .onComplete = [this] {
-                       OnDoneTweening();
-                     }});
+  MoveToItem(targetObject, kPageSeconds, Ease::OutBack);
 
   HighlightItem(targetObject);
   const auto found = std::ranges::find(objectsArrayList, Ref<SceneObject>(targetObject));
   if (found != objectsArrayList.end()) currentItemIndex = int(found - objectsArrayList.begin());
   Log("SwipingPlane DONE");
   Schedule(&SwipingPlane::UnsetTweenFlag, kKeysBlockedSeconds);
+}
+
+void SwipingPlane::MoveToItem(const SceneObject& item, float seconds, Ease ease) {
+  const float scale = item.LocalScale().x;
+  const float x = scale != 0 ? -item.LocalPosition().x / scale : 0;
+  isTweening = true;
+  tween::Stop(Object());
+  tween::MoveAxesTo(Object(), {.x = x}, {.time = seconds, .ease = ease, .owner = this, .onComplete = [this] {
+                                           OnDoneTweening();
+                                         }});
 }
 
 void SwipingPlane::SettleOnTarget() {

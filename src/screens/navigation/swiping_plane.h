@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/tween.h"
 #include "screens/buttons/generic_button.h"
 #include "screens/navigation/pass_through_plane.h"
 
@@ -20,6 +21,8 @@ class SwipingPlane : public PassThroughPlane {
   /// From the left; empty for an index that no item has.
   Ref<SceneObject> GetObjectAtIndex(int i) const;
   virtual void focusToObject(SceneObject& targetObject);
+  /// Turns to that item, or to the nearest that there is.
+  void FocusItemAt(int index);
 
  protected:
   void OnCreate() override;
@@ -36,6 +39,8 @@ class SwipingPlane : public PassThroughPlane {
   /// Lights that item's "Highlighter" and no other.
   void HighlightItem(const Ref<SceneObject>& item);
   void ShowPageButtons();
+  /// Tweens the item to the middle, and ends in `OnDoneTweening`.
+  void MoveToItem(const SceneObject& item, float seconds, Ease ease);
 
   Ref<GenericButton> backButton;
   /// The focus is on the back button.
@@ -52,7 +57,6 @@ class SwipingPlane : public PassThroughPlane {
   void StepTo(int index);
   void ActivateFocused();
   void ResolveSwipe();
-  void FocusItemAt(int index);
   void SettleOnTarget();
 
   float previousXAxisValue = 0;

@@ -1,0 +1,66 @@
+// The two screens for a game that has been played to its end.
+
+#include "content/older/kit/buttons.h"
+#include "content/older/older_scenes.h"
+#include "content/sounds.h"
+#include "foundation/level_manager.h"
+#include "foundation/util.h"
+#include "legacy/boards/small_screens.h"
+
+namespace zorva::content::older {
+namespace {
+
+constexpr float kBottomBarHeight = 3;
+
+/// The crowned player piece, standing at that height under bursts of confetti.
+void Champion(SceneObject& root, float footY) {
+  ParticleSystem& confetti = Confetti(root, "Confetti", {0, footY + 1.5f});
+  confetti.playOnActivate = confetti.loop = true;
+  confetti.duration = 3;
+  PlayerPiece(root, {0, footY + 1.18f}, art::Mood::Happy, 1.6f);
+  Symbol(root, Icon::Crown, {0, footY + 2.9f}, 1.6f, kGold);
+}
+
+std::string TotalScore() {
+  return fmt::format("Total score {}", Util::FormatNumber(LevelManager::GetTotalScore()));
+}
+
+}  // namespace
+
+void GameWonScene() {
+  Stage(art::Sky::Night);
+  auto& screen = AddScreenController<GameWonScreenController>();
+  screen.winGameSound = sounds::GameWon();
+  screen.winGameSound2 = sounds::Reward();
+
+  Champion(screen.Object(), 3);
+  auto& card = Raised(screen.Object(), "Card", Rect::Around({0, -1.9f}, {kCardWidth, 9.8f}), kPaper);
+  Words(card, "Title", "You made it!", {0, 3.8f}, kLarge);
+  Words(card, "Text", fmt::format("That was the last level.\n{}", TotalScore()), {0, 2.2f}, kBody, kSlate);
+  auto& home = AddButton(card, "BackButton", {0, 0}, Primary("Home", Icon::Home));
+  AddButton(card, "MoreGamesButton", {0, -kButtonPitch}, Secondary("More games", Icon::Grid));
+  AddButton(card, "TwitterIcon", {-3.3f, -2 * kButtonPitch}, Round(Icon::Share, kMist));
+  AddButton(card, "FacebookIcon", {-1.55f, -2 * kButtonPitch}, Round(Icon::Heart, kMist));
+  AddButton(card, "QuitButton", {1.8f, -2 * kButtonPitch}, Secondary("Quit", Icon::Close, 4.4f));
+  AddFocus(screen, home);
+}
+
+void WinGameScene() {
+  Stage(art::Sky::Dusk);
+  auto& screen = AddScreenController<WinGameScreenController>();
+  SceneObject& root = screen.Object();
+
+  Goal(root, -2);
+  Champion(root, -2);
+  Badge(root, "Title", "You win!", {0, 5.6f}, kLarge);
+  Badge(root, "Score", TotalScore(), {0, 4});
+
+  auto& bar = Group(root, "ScrollingPlaneBottomBar", {0, (kBottomBarHeight - kPage.y) / 2});
+  Solid(bar, {kPage.x, kBottomBarHeight});
+  auto& home = AddButton(bar, "BackButton", {-2.3f, 0}, Primary("Home", Icon::Home, 4.2f));
+  LinkTo(kWorldMapScene, bar, "MapButton", {2.3f, 0},
+         {.size = {4.2f, kButtonHeight}, .icon = Icon::Grid, .text = "Map"});
+  AddFocus(screen, home);
+}
+
+}  // namespace zorva::content::older
