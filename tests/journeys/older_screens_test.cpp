@@ -1,0 +1,161 @@
+#include "support/older_screens_test.h"
+
+#include "foundation/game_manager.h"
+#include "foundation/zorv_game_level_manager.h"
+#include "platform/input.h"
+#include "screens/dialogs/generic_dialog_controller.h"
+#include "screens/navigation/button_controller.h"
+#include "screens/navigation/scrolling_plane.h"
+
+namespace zorva {
+namespace {
+
+using OlderScreensJourney = OlderScreensTest;
+
+std::string Focused() {
+  return FindObject("ScreenController")->GetComponent<ButtonController>()->activeButton->Name();
+}
+
+TEST_F(OlderScreensJourney, FromTheMapThroughALevelAndItsCountToTheNext) {
+  Open("WorldMapScene");
+  Tap("1");
+  AwaitScene("Level1");
+  Click("CloseButton");
+  TakeEveryPlank();
+
+  ASSERT_TRUE(driver->WaitUntil([] { return Shows("New best score!"); }));
+  const int score = LevelManager::GetBestScore(1);
+  EXPECT_TRUE(Shows(std::to_string(score)));
+  EXPECT_EQ(TimesLogged("StartGlowing EndLevelStar"), 3);
+  Tap("ContinueButton");
+  AwaitScene("Level2");
+  Frames(5);
+  EXPECT_FALSE(GenericDialogController::isDialogVisible) << "the tutorial shows once";
+
+  Tap("MapButton");
+  AwaitScene("WorldMapScene");
+  Frames(2);
+  EXPECT_EQ(ChildText(*FindObject("1"), "ScoreText"), std::to_string(score));
+  EXPECT_TRUE(FindObject("1")->FindChild("Stars/EndLevelStar3")->IsActive());
+  EXPECT_FALSE(FindObject("2")->FindChild("LockIcon")->IsActive());
+  EXPECT_TRUE(Shows("15 carrots"));
+}
+
+TEST_F(OlderScreensJourney, AVideoEarnsTheCoinsThatBuyALevel) {
+  Open("WorldMapScene");
+  LevelManager::SetBeaten(1);
+  Click("2");
+  EXPECT_TRUE(Shows("Need 5 carrots to unlock.\n\nPlay earlier levels\nto get more carrots."));
+  Click("OkButton");
+
+  Click("VideoButton");
+  Click("YesButton");
+  ASSERT_TRUE(driver->WaitUntil([] { return Shows("You received 25 carrots"); }));
+  Click("OkButton");
+  Tap("2");
+  AwaitScene("Level2");
+  EXPECT_EQ(LevelManager::GetAvailableCoins(), 20);
+  EXPECT_EQ(Store::GetInt("lastUnlockedLevelNumber"), 2);
+}
+
+TEST_F(OlderScreensJourney, KeysAloneLeadFromTheMapThroughALevelToTheTitle) {
+  Open("WorldMapScene");
+  Keys({Key::Right, Key::Down});
+  EXPECT_EQ(Focused(), "12");
+  Keys({Key::Return});
+  EXPECT_TRUE(Shows("You must finish the\nprevious level before\nyou can unlock this."));
+  Keys({Key::Return, Key::Left, Key::Up});
+  EXPECT_EQ(Focused(), "BackButton");
+  Keys({Key::Down, Key::Return});
+  AwaitScene("Level1");
+  Frames(5);
+
+  // The tutorial, the pause board, and the sound switch in the options.
+  Keys({Key::Return, Key::F1, Key::Return, Key::Escape, Key::Up, Key::Left, Key::Return, Key::Pad1});
+  EXPECT_EQ(Store::GetInt("soundIsOn", 1), 0);
+
+  // The last two presses come during the count, and must not be saved up for the buttons.
+  Keys({Key::Pad0, Key::Pad0, Key::Pad0, Key::Return, Key::Return});
+  Wait(5);
+  ASSERT_EQ(Scenes::ActiveName(), "Level1");
+  EXPECT_TRUE(LevelManager::IsBeaten(1));
+  Keys({Key::Down, Key::Right, Key::Return});
+  AwaitScene("TitleScene");
+}
+
+TEST_F(OlderScreensJourney, AStickScrollsTheLevelListToItsEnd) {
+  Open("WinGameScene");
+  LevelManager::SetUnlocked(22);
+  Open("LevelListScene");
+  Input::Post(StickEvent{{0, -1}});
+  Wait(3);
+  Input::Post(StickEvent{{0, 0}});
+  EXPECT_TRUE(Driver::Reachable("22"));
+  EXPECT_FALSE(Driver::Reachable("1"));
+  Keys({Key::Pad0});
+  AwaitScene("Level22");
+}
+
+TEST_F(OlderScreensJourney, TheTitlesOwnBoardRefusesALockedLevelAndStartsAnOpenOne) {
+  Open("BoardTitleScene");
+  ZorvGameLevelManager::SetIsFirstGameToFalse();
+  ZorvGameLevelManager::SetUnlocked("STAGE1", 2);
+  // Left by a longer list.
+  Store::SetFloat(ScrollingPlane::kPositionKey, 500);
+  Click("PlayButton");
+  EXPECT_NEAR(FindObject("WorldScrollingPlane")->Position().y, 0, 30);
+  Click("HomeButton");
+
+  Store::SetFloat(ScrollingPlane::kPositionKey, 0);
+  Click("PlayButton");
+  Click("Level3");
+  Click("OkButton");
+  Tap("Level2");
+  AwaitScene("LevelScene");
+  EXPECT_EQ(GameManager::instance->currentLevel->Number(), 2);
+  EXPECT_NE(Store::GetFloat(ScrollingPlane::kPositionKey), 0);
+}
+
+TEST_F(OlderScreensJourney, AGameOfPegsEndsInItsDialogAndCountsForItsDifficulty) {
+  Open("CardTableScene");
+  Click("Hard");
+  Tap("Crowns");
+  AwaitScene("PegScene");
+  Frames(2);
+  EXPECT_EQ(LevelManager::cardSetName, "Crowns");
+
+  const auto holes = FindObject("Card")->GetComponentsInChildren<GenericButton>();
+  for (size_t tap = 0; tap < 500 && !GenericDialogController::isDialogVisible; ++tap) {
+    driver->Tap(*Driver::TapPoint(holes[tap % holes.size()]->Object()));
+    Wait(0.25f);
+  }
+  Keys({Key::Return});
+  AwaitScene("CardTableScene");
+  Frames(3);
+  EXPECT_EQ(ChildText(*FindObject("HardRecord"), "RatioText"), "1 PLAY");
+}
+
+TEST_F(OlderScreensJourney, EverySceneRunsInBothShapesAndHasAWayOut) {
+  struct Exit {
+    std::string scene, button, leadsTo;
+  };
+  const std::vector<Exit> exits{
+      {"WorldMapScene", "BackButton", "TitleScene"},  {"Level24", "MapButton", "WorldMapScene"},
+      {"GameWonScene", "BackButton", "TitleScene"},   {"WinGameScene", "BackButton", "TitleScene"},
+      {"HelpScene", "BackButton", "TitleScene"},      {"LevelListScene", "BackButton", "TitleScene"},
+      {"CardTableScene", "BackButton", "TitleScene"}, {"PegScene", "BackButton", "CardTableScene"},
+      {"HudScene", "BackButton", "TitleScene"}};
+  for (int number = 1; number <= LevelManager::numberOfLevels; ++number) OpenLevel(number);
+  for (const Vec2i size : {Vec2i(450, 1000), Vec2i(1280, 720)}) {
+    for (const Exit& exit : exits) {
+      SCOPED_TRACE(exit.scene);
+      Open(exit.scene);
+      driver->Resize(size);
+      Tap(exit.button);
+      AwaitScene(exit.leadsTo);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,81 @@
+#include "legacy/hud/game_ui.h"
+#include "legacy/hud/health_bar.h"
+#include "legacy/hud/score_effects.h"
+#include "support/older_screens_test.h"
+
+namespace zorva {
+namespace {
+
+using HudPiecesTest = SceneTest;
+using HudSceneTest = OlderScreensTest;
+
+TEST_F(HudPiecesTest, AValueBarShrinksFromGreenToRedAndADefaultOfZeroIsZeroPercent) {
+  Ref<SpriteRenderer> sprite;
+  auto& bar = Spawn<HealthBar>([&](HealthBar& built) {
+    sprite = built.Object().AddChild("Bar").Add<SpriteRenderer>();
+    sprite->Object().SetLocalScale({4, 1, 1});
+  });
+  struct Case {
+    int value, percent;
+    float width;
+    Color32 color;
+  };
+  for (const Case& shown : {Case{100, 100, 4, Color32::From(kGreen)}, Case{-5, 0, 0, Color32::From(kRed)},
+                            Case{50, 50, 2, Color32::From(kYellow)}}) {
+    bar.SetValue(shown.value);
+    EXPECT_EQ(bar.GetPercentValue(), shown.percent);
+    EXPECT_EQ(sprite->Object().LocalScale().x, shown.width);
+    EXPECT_EQ(Color32::From(sprite->OwnMaterial().MainColor()), shown.color);
+  }
+  bar.SetDefaultValue(0);
+  bar.SetValue(33);
+  EXPECT_EQ(bar.GetPercentValue(), 0);
+  EXPECT_EQ(sprite->Object().LocalScale().x, 2);
+}
+
+TEST_F(HudPiecesTest, PopupsOfOneFrameStartOneAfterAnotherAndDestroyThemselves) {
+  std::vector<Ref<ScorePopupItem>> popups;
+  for (int i = 0; i < 3; ++i) popups.push_back(Spawn<ScorePopupItem>());
+  Frames(1);
+  for (const auto& popup : popups) popup->BringItForward(10);
+  Wait(0.25f);
+  EXPECT_GT(popups[0]->Object().Position().y, popups[1]->Object().Position().y);
+  EXPECT_GT(popups[1]->Object().Position().y, popups[2]->Object().Position().y);
+  Wait(0.6f);
+  EXPECT_FALSE(FindComponent<ScorePopupItem>());
+}
+
+TEST_F(HudSceneTest, TheBarFollowsTheShapeOfTheScreen) {
+  struct Case {
+    Vec2i size;
+    std::string movableParent;
+    bool showsStat;
+  };
+  Open("HudScene");
+  for (const Case& shape : {Case{{960, 540}, "Bar", true}, Case{{540, 960}, "HUD", false}, Case{{700, 700}, "Bar", false}}) {
+    driver->Resize(shape.size);
+    Wait(1.2f);
+    EXPECT_EQ(FindObject("ShowMovableButton")->Parent()->name, shape.movableParent);
+    EXPECT_EQ(FindObject("SphereStat")->Position().y > 0, shape.showsStat);
+    for (const auto* button : {"OptionsButton", "UndoButton", "ShowMovableButton"}) {
+      EXPECT_TRUE(Driver::Reachable(button)) << button;
+    }
+    EXPECT_NEAR(FindComponent<GameUI>()->GetTopPos() / float(shape.size.y), 0.815f, 0.005f);
+  }
+}
+
+TEST_F(HudSceneTest, TheFallingPlayerBurstsEveryStarAndTheBarLeaves) {
+  Open("HudScene");
+  Wait(2);
+  EXPECT_TRUE(Shows("00:02"));
+  Click("DropButton");
+  ASSERT_TRUE(driver->WaitUntil([] { return Shows("25"); }));
+  Wait(3);
+  EXPECT_FALSE(Driver::Reachable("OptionsButton") || FindObject("Timer"));
+  EXPECT_FALSE(FindObject("Star")->GetComponent<Renderer>()->IsEnabled());
+  Wait(7);
+  EXPECT_FALSE(FindObject("Star"));
+}
+
+}  // namespace
+}  // namespace zorva
