@@ -1,6 +1,7 @@
 #include "legacy/screen_helpers.h"
 
-#include "foundation/sound/sound_fx_manager.h"
+#include "foundation/child_component.h"
+#include "foundation/sound/play_effect.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/physics2d.h"
@@ -36,7 +37,7 @@ void ShowVariant(const Ref<SceneObject>& object, bool forTV) {
 }
 
 void SetChildText(const SceneObject& parent, std::string_view childName, std::string text) {
-  if (const auto mesh = ComponentOf<TextMesh>(parent.FindChild(childName))) mesh->text = std::move(text);
+  if (const auto mesh = ComponentOfChild<TextMesh>(parent, childName)) mesh->text = std::move(text);
 }
 
 bool RemoteBackKeyDown() {
@@ -45,13 +46,8 @@ bool RemoteBackKeyDown() {
 
 bool BackKeyDown() { return RemoteBackKeyDown() || Input::KeyDown(Key::Pad1); }
 
-void PlaySound(const AudioClip& clip) {
-  if (SoundFxManager::mInstance) SoundFxManager::mInstance->Play(clip);
-}
-
 void PlayOwnSound(const SceneObject& object) {
-  const auto source = object.GetComponent<AudioSource>();
-  if (source && SoundFxManager::mInstance) SoundFxManager::mInstance->Play(source);
+  if (const auto source = object.GetComponent<AudioSource>()) PlayEffect(source);
 }
 
 std::string OwnSoundName(const SceneObject& object) {

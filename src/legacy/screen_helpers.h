@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/audio.h"
 #include "platform/scene.h"
 
 /// What the older screens have in common. Each helper passes over an object that the scene lacks.
@@ -35,7 +34,6 @@ bool RemoteBackKeyDown();
 /// One of those, or a pad's second button.
 bool BackKeyDown();
 
-void PlaySound(const AudioClip& clip);
 /// Plays the audio source on the object.
 void PlayOwnSound(const SceneObject& object);
 /// The name of that source's clip, for the log.

@@ -12,7 +12,8 @@ using BoardsTest = OlderScreensTest;
 
 TEST_F(BoardsTest, TheLevelBoardAsksForAnInterstitialEveryFourthTime) {
   Open("BoardTitleScene");
-  const auto board = FindComponent<ScreenUIManager>()->levelSelectBoard->GetComponent<LevelSelectBoardController>();
+  const auto board =
+      FindComponent<ScreenUIManager>()->levelSelectBoard->GetComponent<LevelSelectBoardController>();
   for (const int expected : {0, 0, 0, 1, 1, 1, 1, 2}) {
     board->Show();
     EXPECT_EQ(TimesLogged("ShowInterstitial shouldIgnoreLastDisplayTime=True"), expected);
@@ -48,7 +49,9 @@ TEST_F(BoardsTest, TheHelpPagesTurnByKeysAndOpenTheirTipAndTheThanks) {
 
 TEST_F(BoardsTest, TheGameWonScreenOpensTheConfiguredPagesAndQuits) {
   Open("GameWonScene");
-  for (const auto& [button, setting] : {std::pair{"MoreGamesButton", "links.moreGames"}, std::pair{"TwitterIcon", "links.news"}, std::pair{"FacebookIcon", "links.community"}}) {
+  for (const auto& [button, setting] :
+       {std::pair{"MoreGamesButton", "links.moreGames"}, std::pair{"TwitterIcon", "links.news"},
+        std::pair{"FacebookIcon", "links.community"}}) {
     Click(button);
     EXPECT_EQ(TimesLogged("Opening " + Settings::GetString(setting, "nothing")), 1) << button;
   }

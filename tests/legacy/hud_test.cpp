@@ -52,7 +52,8 @@ TEST_F(HudSceneTest, TheBarFollowsTheShapeOfTheScreen) {
     bool showsStat;
   };
   Open("HudScene");
-  for (const Case& shape : {Case{{960, 540}, "Bar", true}, Case{{540, 960}, "HUD", false}, Case{{700, 700}, "Bar", false}}) {
+  for (const Case& shape :
+       {Case{{960, 540}, "Bar", true}, Case{{540, 960}, "HUD", false}, Case{{700, 700}, "Bar", false}}) {
     driver->Resize(shape.size);
     Wait(1.2f);
     EXPECT_EQ(FindObject("ShowMovableButton")->Parent()->name, shape.movableParent);

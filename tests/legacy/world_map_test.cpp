@@ -13,7 +13,8 @@ class WorldMapTest : public OlderScreensTest {
   /// A world button in a free spot of the first page.
   void AddStop(std::string name) {
     namespace older = content::older;
-    older::AddButton<WorldButton>(older::Root("Extra", {0, 0, -1}), std::move(name), {3.5f, 4.5f}, older::Tile({1, 1}));
+    older::AddButton<WorldButton>(older::Root("Extra", {0, 0, -1}), std::move(name), {3.5f, 4.5f},
+                                  older::Tile({1, 1}));
     Frames(2);
   }
 

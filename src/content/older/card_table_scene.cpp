@@ -4,6 +4,7 @@
 #include "content/older/older_scenes.h"
 #include "content/sounds.h"
 #include "foundation/level_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "legacy/boards/card_buttons.h"
 #include "legacy/boards/no_more_moves_dialog.h"
 #include "legacy/screen_helpers.h"
@@ -135,7 +136,7 @@ class PegBoard : public ScreenController {
     if (!step) return;
     for (int distance = 0; distance <= 2; ++distance)
       PegAt(hole->cell + distance * *step)->SetActive(distance == 2);
-    legacy::PlaySound(sounds::Tap());
+    PlayEffect(sounds::Tap());
     if (std::ranges::none_of(holes, [this](const Hole& other) { return JumpOf(other).has_value(); })) End();
   }
 

@@ -4,7 +4,7 @@
 #include "content/sounds.h"
 #include "foundation/game_event_manager.h"
 #include "foundation/level_manager.h"
-#include "legacy/screen_helpers.h"
+#include "foundation/sound/play_effect.h"
 #include "platform/tween.h"
 
 namespace zorva::content::older {
@@ -71,7 +71,7 @@ void PlankLevel::HandleButtonClick(GenericButton&) {
 }
 
 void PlankLevel::Restack() {
-  legacy::PlaySound(sounds::Tap());
+  PlayEffect(sounds::Tap());
   for (size_t below = 0; below < planks.size(); ++below) FallTo(planks[below]->Object(), PlankY(below));
   FallTo(player->Object(), PlayerY(planks.size()));
   if (!planks.empty()) return Focus(*planks.back());
@@ -102,7 +102,7 @@ void PlankLevel::Lose() {
   player->sprite = art::Player(art::Mood::Worried);
   tween::MoveTo(player->Object(), kTumbleTo, {.time = kTumbleSeconds, .ease = Ease::InQuad});
   tween::RotateTo(player->Object(), {0, 0, -170}, {.time = kTumbleSeconds, .ease = Ease::InQuad});
-  legacy::PlaySound(sounds::GameLost());
+  PlayEffect(sounds::GameLost());
   GameEventManager::TriggerGameOverLost();
 }
 

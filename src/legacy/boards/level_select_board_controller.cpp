@@ -1,5 +1,6 @@
 #include "legacy/boards/level_select_board_controller.h"
 
+#include "foundation/child_component.h"
 #include "foundation/level_manager.h"
 #include "foundation/util.h"
 #include "legacy/screen_helpers.h"
@@ -24,7 +25,7 @@ constexpr float kPlaneBelowTopBar = 3;
 
 void LevelSelectBoardController::OnCreate() {
   headerText = FindObject("HeaderText");
-  worldScrollingPanel = legacy::ComponentOf<ScrollingPlane>(Object().FindChild("WorldScrollingPlane"));
+  worldScrollingPanel = ComponentOfChild<ScrollingPlane>(Object(), "WorldScrollingPlane");
   screenUIManager = FindComponent<ScreenUIManager>();
   totalScore = LevelManager::GetTotalScore();
   ScreenController::OnCreate();

@@ -1,14 +1,12 @@
 #include "legacy/boards/no_more_moves_dialog.h"
 
-#include "legacy/screen_helpers.h"
+#include "foundation/child_component.h"
 #include "screens/buttons/generic_button.h"
 
 namespace zorva {
 
 void NoMoreMovesDialog::OnCreate() {
-  const auto textOn = [this](std::string_view child) {
-    return legacy::ComponentOf<TextMesh>(Object().FindChild(child));
-  };
+  const auto textOn = [this](std::string_view child) { return ComponentOfChild<TextMesh>(Object(), child); };
   bestNumberOfRemainingPegRichText = textOn("BestNumberOfRemainingPegs");
   previousBestNumberOfRemainingPegRichText = textOn("PreviousBestNumberOfRemainingPegs");
   GenericDialogController::OnCreate();

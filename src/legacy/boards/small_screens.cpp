@@ -1,6 +1,7 @@
 #include "legacy/boards/small_screens.h"
 
 #include "ads/ad_mob_controller.h"
+#include "foundation/sound/play_effect.h"
 #include "foundation/util.h"
 #include "legacy/screen_helpers.h"
 #include "platform/graphics/camera.h"
@@ -42,8 +43,8 @@ void LoadingLevelSelectorScreenController::OnFrame() {
 
 void GameWonScreenController::OnStart() {
   ScreenController::OnStart();
-  legacy::PlaySound(winGameSound);
-  legacy::PlaySound(winGameSound2);
+  PlayEffect(winGameSound);
+  PlayEffect(winGameSound2);
   FitMainCamera();
 }
 

@@ -1,5 +1,6 @@
 #include "legacy/end_level/counting_text.h"
 
+#include "foundation/sound/play_effect.h"
 #include "foundation/util.h"
 #include "legacy/screen_helpers.h"
 #include "platform/log.h"
@@ -43,13 +44,13 @@ void CountingText::Count(float from, float to, std::function<void(float)> onUpda
 
 void CountingText::onTweenUpdateCallBack(int value) {
   if (value == currentValue) return;
-  legacy::PlaySound(countingAudioClip);
+  PlayEffect(countingAudioClip);
   currentValue = value;
   SetText(fmt::format("{}{}", value, suffix));
 }
 
 void CountingText::onTweenCompleteCallBack() {
-  legacy::PlaySound(endCountingAudioClip);
+  PlayEffect(endCountingAudioClip);
   // A copy, because a listener may add another.
   for (const auto& listener : std::vector(listeners)) {
     if (listener) listener->Send(kOnCountingCompleted, this);
@@ -73,7 +74,7 @@ void TimeCountingText::onTweenFloatUpdateCallBack(float value) {
   const std::string clock = Util::GetTimeTextFromSeconds(value);
   if (clock != timeString) {
     timeString = clock;
-    legacy::PlaySound(countingAudioClip);
+    PlayEffect(countingAudioClip);
     timeCurrentValue = value;
   }
   SetText(prefix + clock + suffix);

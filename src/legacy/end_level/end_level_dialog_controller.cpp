@@ -1,6 +1,7 @@
 #include "legacy/end_level/end_level_dialog_controller.h"
 
 #include "foundation/level_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "legacy/screen_helpers.h"
 #include "platform/log.h"
 #include "screens/buttons/generic_button.h"
@@ -70,7 +71,7 @@ void EndLevelDialogController::StartCounting(int newScore, int storedBestScore, 
 Routine EndLevelDialogController::ShowStars() {
   const int starCount = std::min({numOfStarsEarned, int(starsArrayList.size()), int(starSounds.size())});
   for (int i = 0; i < starCount; ++i) {
-    legacy::PlaySound(starSounds[size_t(i)]);
+    PlayEffect(starSounds[size_t(i)]);
     starsArrayList[size_t(i)]->StartGlowing();
     co_await Seconds(kSecondsPerStar);
   }
@@ -84,7 +85,7 @@ void EndLevelDialogController::OnCountingCompleted(const Ref<CountingText>& send
   } else if (sender == scoreCountingText) {
     isCountingDone = true;
     Glow(scoreTextField);
-    if (HasPassed()) legacy::PlaySound(endDingAudioClip);
+    if (HasPassed()) PlayEffect(endDingAudioClip);
     Reschedule(&EndLevelDialogController::ShowBestScore, kBestScoreDelay);
   }
 }
@@ -92,7 +93,7 @@ void EndLevelDialogController::OnCountingCompleted(const Ref<CountingText>& send
 void EndLevelDialogController::ShowBestScore() {
   if (bestScore < score) {
     SetActive(newHighScoreMessage_, true);
-    legacy::PlaySound(newHighScoreSound);
+    PlayEffect(newHighScoreSound);
     Glow(newHighScoreMessage_);
   } else {
     bestScoreCountingText->SetText(fmt::format("BEST: {}", bestScore));

@@ -4,6 +4,7 @@
 #include "legacy/screen_helpers.h"
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "screens/fitting/fitted_shape.h"
 #include "screens/menu_sounds.h"
 
 namespace zorva {
@@ -11,7 +12,6 @@ namespace {
 
 using legacy::ColliderSize;
 
-constexpr Vec2 kFittedShape{14, 10};
 constexpr float kTVMargin = 1.5f;
 constexpr float kRowPerOffset = 1.5f * 0.75f;
 constexpr float kSlideSeconds = 1;
@@ -92,7 +92,7 @@ GameUI::Measures GameUI::Measure() const {
 
 void GameUI::LayOut() {
   RecordScreenSize();
-  Util::FitAspectRatio(kFittedShape.x, kFittedShape.y, cameraObject);
+  FitLandscapeShape(cameraObject);
   centerTopPosition = cameraObject->ScreenToWorldPoint({Display::Width() / 2, Display::Height()});
   const Measures m = Measure();
   PlaceButtons(m);

@@ -1,11 +1,12 @@
 #include "legacy/hud/health_bar.h"
 
+#include "foundation/child_component.h"
 #include "legacy/screen_helpers.h"
 
 namespace zorva {
 
 void HealthBar::OnCreate() {
-  bar = legacy::ComponentOf<SpriteRenderer>(Object().FindChild("Bar"));
+  bar = ComponentOfChild<SpriteRenderer>(Object(), "Bar");
   if (bar) scalingFactor = bar->Object().LocalScale();
 }
 

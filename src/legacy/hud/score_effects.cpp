@@ -1,5 +1,6 @@
 #include "legacy/hud/score_effects.h"
 
+#include "foundation/sound/play_effect.h"
 #include "foundation/sound/sound_fx_manager.h"
 #include "legacy/screen_helpers.h"
 #include "platform/log.h"
@@ -49,7 +50,7 @@ void ScorePopupItem::BringItForward(int score) {
 }
 
 void ScorePopupItem::ZoomIn() {
-  if (SoundFxManager::mInstance) legacy::PlaySound(SoundFxManager::mInstance->scoreSound);
+  if (SoundFxManager::mInstance) PlayEffect(SoundFxManager::mInstance->scoreSound);
   tween::ScaleTo(Object(), Vec3(1), {.time = kZoomInSeconds});
   tween::MoveBy(Object(), kRise, {.time = kRiseSeconds});
   Schedule(&ScorePopupItem::ZoomOut, kZoomInSeconds);

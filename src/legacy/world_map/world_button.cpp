@@ -1,6 +1,7 @@
 #include "legacy/world_map/world_button.h"
 
 #include "ads/inert_ads.h"
+#include "foundation/child_component.h"
 #include "foundation/level_manager.h"
 #include "foundation/util.h"
 #include "legacy/screen_helpers.h"
@@ -54,7 +55,7 @@ void WorldButton::OnCreate() {
 void WorldButton::OnStart() {
   RubberButton::OnStart();
   levelNo = std::max(ParseInt(Name()).value_or(0), 0);
-  textMesh = ComponentOf<TextMesh>(Object().FindChild("Text"));
+  textMesh = ComponentOfChild<TextMesh>(Object(), "Text");
   if (textMesh) textMesh->text = std::to_string(levelNo);
   ShowRecords();
   isLocked = !LevelManager::IsUnlocked(levelNo);
@@ -145,7 +146,7 @@ void WorldButton::TryToBuy() {
 void WorldButton::PlayUnlockSequence() {
   LevelManager::SetUnlocked(levelNo);
   Store::SetInt("lastUnlockedLevelNumber", levelNo);
-  if (const auto lock = ComponentOf<Animator>(Object().FindChild("LockIcon"))) lock->SetBool("locked", false);
+  if (const auto lock = ComponentOfChild<Animator>(Object(), "LockIcon")) lock->SetBool("locked", false);
   isLocked = false;
   zorva::SetActive(unlockingSequenceParticleSystem, true);
   if (unlockingSequenceParticleSystem) unlockingSequenceParticleSystem->Play();
