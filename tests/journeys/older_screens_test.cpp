@@ -72,7 +72,7 @@ TEST_F(OlderScreensJourney, KeysAloneLeadFromTheMapThroughALevelToTheTitle) {
 
   // The tutorial, the pause board, and the sound switch in the options.
   Keys({Key::Return, Key::F1, Key::Return, Key::Escape, Key::Up, Key::Left, Key::Return, Key::Pad1});
-  EXPECT_EQ(Store::GetInt("soundIsOn", 1), 0);
+  EXPECT_EQ(Store::GetString("soundIsOn"), "false");
 
   // The last two presses come during the count, and must not be saved up for the buttons.
   Keys({Key::Pad0, Key::Pad0, Key::Pad0, Key::Return, Key::Return});
