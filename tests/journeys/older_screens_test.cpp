@@ -103,7 +103,8 @@ TEST_F(OlderScreensJourney, TheTitlesOwnBoardRefusesALockedLevelAndStartsAnOpenO
   // Left by a longer list.
   Store::SetFloat(ScrollingPlane::kPositionKey, 500);
   Click("PlayButton");
-  EXPECT_NEAR(FindObject("WorldScrollingPlane")->Position().y, 0, 30);
+  EXPECT_TRUE(
+      Driver::Reachable("Level" + std::to_string(GameManager::instance->GetNumberOfLevels("STAGE1"))));
   Click("HomeButton");
 
   Store::SetFloat(ScrollingPlane::kPositionKey, 0);

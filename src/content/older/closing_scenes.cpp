@@ -11,13 +11,14 @@ namespace zorva::content::older {
 namespace {
 
 constexpr float kBottomBarHeight = 3;
+constexpr float kChampionScale = 1.6f;
 
 /// The crowned player piece, standing at that height under bursts of confetti.
 void Champion(SceneObject& root, float footY) {
   ParticleSystem& confetti = Confetti(root, "Confetti", {0, footY + 1.5f});
   confetti.playOnActivate = confetti.loop = true;
   confetti.duration = 3;
-  PlayerPiece(root, {0, footY + 1.18f}, art::Mood::Happy, 1.6f);
+  PlayerPiece(root, {0, footY + kChampionScale * kPlayerHalfHeight}, art::Mood::Happy, kChampionScale);
   Symbol(root, Icon::Crown, {0, footY + 2.9f}, 1.6f, kGold);
 }
 

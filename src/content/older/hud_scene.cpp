@@ -110,7 +110,7 @@ class StarDrop : public ScreenController {
   int taken_ = 0;
 };
 
-/// A star that also tells the screen.
+/// Tells the screen when the player reaches its star.
 class ScoringStar : public Component {
   void OnZoneEntered(Collider2D&) override { FindComponent<StarDrop>()->Collect(Object().Position()); }
 };
@@ -133,7 +133,7 @@ void Playfield(SceneObject& root, StarDrop& drop) {
   SpriteRenderer& halo = Paint(Group(root, "Halo"), art::Glow(), 5, kPaper);
   SceneObject& player = PlayerPiece(root, {0, kStartY}, art::Mood::Calm).Object();
   player.tag = "Player";
-  player.Add<CircleCollider2D>(art::kPlayerRadius * 0.866f);
+  player.Add<CircleCollider2D>(kPlayerHalfHeight);
   drop.player = player.Add<Rigidbody2D>();
   drop.player->SetType(BodyType::Kinematic);
   drop.halo = halo.Object();

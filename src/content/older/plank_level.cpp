@@ -10,8 +10,6 @@
 namespace zorva::content::older {
 namespace {
 
-/// From the player piece's middle to its flat side.
-constexpr float kPlayerHalfHeight = art::kPlayerRadius * 0.866f;
 constexpr float kSecondsPerPlank = 3;
 constexpr float kFallSeconds = 0.45f;
 constexpr float kTumbleSeconds = 0.9f;

@@ -13,7 +13,6 @@ namespace {
 constexpr float kLift = 0.1f;
 constexpr float kRingDrop = 0.05f;
 constexpr float kPressedShade = 0.18f;
-constexpr float kRoundIconShare = 0.56f;
 constexpr float kCaptionIconSize = 0.6f;
 constexpr float kCaptionGap = 0.16f;
 /// A step aside counts for this many ahead when the focus looks for the nearest button.

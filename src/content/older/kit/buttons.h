@@ -15,6 +15,8 @@ inline constexpr float kButtonHeight = theme::kButtonHeight * kCanvasUnit;
 inline constexpr float kButtonWidth = 8;
 /// From one button of a column to the next.
 inline constexpr float kButtonPitch = 1.75f;
+/// How much of a round button its icon takes.
+inline constexpr float kRoundIconShare = 0.56f;
 
 /// The look of a collider button.
 struct Face {

@@ -46,7 +46,7 @@ void Toggle(SceneObject& dialog, std::string name, std::string caption, Icon on,
   auto& toggle = AddButton<Kind>(dialog, std::move(name), at, face);
   toggle.offState = toggle.Object().FindChild("Icon");
   toggle.onState = Raised(toggle.Object(), "On", Rect::Around({0, 0}, face.size), kTeal, face.radius);
-  Symbol(*toggle.onState, on, {0, 0}, face.size.y * 0.56f, kPaper);
+  Symbol(*toggle.onState, on, {0, 0}, face.size.y * kRoundIconShare, kPaper);
   Words(dialog, "Caption", std::move(caption), at - Vec2(0, 1.2f), kSmall, kSlate);
 }
 

@@ -25,6 +25,8 @@ inline constexpr float kBody = theme::kTextBody * kCanvasUnit;
 inline constexpr float kLarge = theme::kTextLarge * kCanvasUnit;
 inline constexpr float kCorner = theme::kRadius * kCanvasUnit;
 inline constexpr float kCardWidth = theme::kPanelWidth * kCanvasUnit;
+/// From the player piece's middle to its flat side.
+inline constexpr float kPlayerHalfHeight = art::kPlayerRadius * 0.866f;
 /// More than any window shows.
 inline constexpr float kEndless = 200;
 
