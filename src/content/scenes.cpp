@@ -6,6 +6,7 @@
 #include "content/level_select/level_select_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/older/older_scenes.h"
+#include "content/samples/sample_scenes.h"
 #include "content/services/services.h"
 #include "content/showcase/showcase_scenes.h"
 #include "platform/scene.h"
@@ -28,6 +29,9 @@ void RegisterScenes() {
   Scenes::Register({std::string(kGalleryScene), EffectGallery});
   Scenes::Register({std::string(kWorkshopScene), Workshop});
   older::RegisterScenes();
+  Scenes::Register({std::string(kShooterScene), ShooterScene});
+  Scenes::Register({std::string(kWordBoardScene), WordBoardScene});
+  Scenes::Register({std::string(kStripScene), StripScene});
 }
 
 }  // namespace zorva::content

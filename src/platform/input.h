@@ -87,6 +87,8 @@ class Input {
   static Vec2 Stick();
   static const std::vector<std::string>& JoystickNames();
 
+  /// False until the mouse or a finger has first been seen.
+  static bool HasPointer();
   static Vec2 PointerPosition();
   static bool PointerDown();
   static bool PointerHeld();

@@ -33,6 +33,7 @@ struct InputState {
 
   bool Apply(const PointerEvent& event) {
     if (pointer.changed) return false;
+    hasPointer = true;
     pointerPosition = event.position;
     if (event.down) pointer.Set(*event.down);
     return true;
@@ -71,6 +72,7 @@ struct InputState {
   std::deque<InputEvent> queue;
   std::array<Switch, kKeyNames.size()> keys;
   Switch pointer;
+  bool hasPointer = false;
   Vec2 pointerPosition{0}, wheel{0}, stick{0};
   std::vector<Touch> touches;
   std::optional<int> pointerFinger;
@@ -105,6 +107,7 @@ Vec2 Input::Axes() {
 Vec2 Input::Stick() { return state.stick; }
 const std::vector<std::string>& Input::JoystickNames() { return state.pads; }
 
+bool Input::HasPointer() { return state.hasPointer; }
 Vec2 Input::PointerPosition() { return state.pointerPosition; }
 bool Input::PointerDown() { return state.pointer.WentDown(); }
 bool Input::PointerHeld() { return state.pointer.held; }
