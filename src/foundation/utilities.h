@@ -39,12 +39,14 @@ class Utilities {
   // Defined with the word game, in legacy/wordgame/board_file.cpp.
 
   /// None when there is no such resource, or one that is no board.
-  static std::shared_ptr<WordBoard> LoadWordBoard(std::string_view directoryInResources, std::string_view boardId);
+  static std::shared_ptr<WordBoard> LoadWordBoard(std::string_view directoryInResources,
+                                                  std::string_view boardId);
   /// Deliberately inert: it only logs that the game can't.
   static void SaveWordBoard(const WordBoard& board, std::string_view directoryInResources);
   static std::string FormatBoardId(std::string_view category, int index);
   /// Below "Resources" in the data folder; nothing for names that lead out of it.
-  static std::optional<std::string> GetBoardFileFullPath(std::string_view directory, std::string_view boardId);
+  static std::optional<std::string> GetBoardFileFullPath(std::string_view directory,
+                                                         std::string_view boardId);
   static std::optional<std::string> GetBoardFileDirectoryFullPath(std::string_view directory);
   /// Begins and ends with "/".
   static std::string FormatResourceDirectory(std::string_view directory);

@@ -17,7 +17,9 @@ constexpr float kGlideLead = 1;
 constexpr float kGlideZ = -15;
 
 /// Where the limits cross, as in a box smaller than the view, the upper one decides.
-float KeepWithin(float value, float lowest, float highest) { return std::min(std::max(value, lowest), highest); }
+float KeepWithin(float value, float lowest, float highest) {
+  return std::min(std::max(value, lowest), highest);
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void CameraFollow::OnFixedStep() {
   Measure(camera.ScreenToWorldPoint(Vec2(0)), camera.ScreenToWorldPoint(Display::Size()));
 
   const Vec3 at = player->Position();
-  JumpTo({KeepWithin(at.x, minX + halfScreenWidthInWorldUnit, maxX - halfScreenWidthInWorldUnit), ClampY(at.y)});
+  JumpTo(
+      {KeepWithin(at.x, minX + halfScreenWidthInWorldUnit, maxX - halfScreenWidthInWorldUnit), ClampY(at.y)});
 }
 
 Vec3 LibCameraFollow::GetWorldPositionOnPlane(Vec2 screenPosition, float z) {

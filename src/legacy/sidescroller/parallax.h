@@ -27,8 +27,8 @@ class BackgroundParallax : public Component {
   Vec3 previousCamPos{0};
 };
 
-/// Makes an endless band out of its child "1" and mirrored copies of it. Something else moves the band; a tile
-/// that leaves on the left is put on again at the right.
+/// Makes an endless band out of its child "1" and mirrored copies of it. Something else moves the band; a
+/// tile that leaves on the left is put on again at the right.
 class ParallaxWux : public Component {
  public:
   /// The object "GameBgrBounds" when left empty.

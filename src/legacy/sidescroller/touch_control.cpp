@@ -51,7 +51,8 @@ void TouchControl::OnFrame() {
   for (const Touch& touch : Input::Touches()) HandleTouch(touch);
 
   if (!Input::PointerDown()) return;
-  if (const auto pressed = ObjectAt(*Camera::Main(), Input::PointerPosition())) Log("pressed {}", pressed->name);
+  if (const auto pressed = ObjectAt(*Camera::Main(), Input::PointerPosition()))
+    Log("pressed {}", pressed->name);
 }
 
 void TouchControl::HandleTouch(const Touch& touch) {

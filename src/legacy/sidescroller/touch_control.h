@@ -5,8 +5,8 @@
 
 namespace zorva {
 
-/// A pad of four buttons with 3D colliders in the lower corners of the camera "GUICamera". Its flags tell what
-/// the fingers do in this frame.
+/// A pad of four buttons with 3D colliders in the lower corners of the camera "GUICamera". Its flags tell
+/// what the fingers do in this frame.
 class TouchControl : public Component {
  public:
   Ref<SceneObject> guiLeft, guiRight, guiShoot, guiJump;

@@ -28,7 +28,8 @@ void Spread(Grid& grid, int tile, int region) {
 /// One diagonal neighbour of an interior tile for each other region that is still open to joining it.
 TileIndices Corners(const Grid& grid, int tile) {
   TileIndices corners;
-  for (const int corner : {tile - grid.size - 1, tile - grid.size + 1, tile + grid.size - 1, tile + grid.size + 1}) {
+  for (const int corner :
+       {tile - grid.size - 1, tile - grid.size + 1, tile + grid.size - 1, tile + grid.size + 1}) {
     const int region = grid[corner].region;
     if (region == kNoRegion || region == grid[tile].region || grid[corner].regionLocked) continue;
     if (std::ranges::none_of(corners, [&](int listed) { return grid[listed].region == region; })) {

@@ -4,8 +4,8 @@
 
 #include "legacy/wordgame/word_board.h"
 
-/// The board generator's insides. After each word, the free tiles fall into regions, which the remaining words
-/// must fill exactly.
+/// The board generator's insides. After each word, the free tiles fall into regions, which the remaining
+/// words must fill exactly.
 namespace zorva::wordsearch {
 
 using TileIndices = std::vector<int>;

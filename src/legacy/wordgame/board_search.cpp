@@ -94,7 +94,8 @@ class Search {
   }
 
   /// Places the first word from letter `k` on, and then the others. `candidates` is in index order.
-  bool PlaceLetters(const TileIndices& candidates, const Words& words, size_t k, std::optional<int> previous) {
+  bool PlaceLetters(const TileIndices& candidates, const Words& words, size_t k,
+                    std::optional<int> previous) {
     if (k == words.front().size()) return words.size() == 1 || FillRestOfWords(candidates, words);
 
     TileIndices positions = previous ? grid_.Neighbours(*previous) : candidates;

@@ -20,7 +20,8 @@ void TileSelectionToggle::OnSelectionChanged(int tileNumber) {
 void FontSelectionToggle::OnStart() {
   toggleGroup = GetComponent<ToggleGroup>();
   const std::string stored = std::to_string(GameTile::GetSelectedLetterTextNumber());
-  for (const Ref<Toggle>& toggle : toggleGroup->Toggles()) toggle->SetIsOnWithoutNotify(toggle->Name() == stored);
+  for (const Ref<Toggle>& toggle : toggleGroup->Toggles())
+    toggle->SetIsOnWithoutNotify(toggle->Name() == stored);
 }
 
 void FontSelectionToggle::OnSelectionChanged(int fontNumber) {

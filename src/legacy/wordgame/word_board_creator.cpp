@@ -25,7 +25,8 @@ bool WordBoardCreator::StartCreatingBoard(std::string id, Words words, OnBoardFi
   board->rand = RandomGenerator(uint64_t(randomNumberSeed));
   board->restartTime = restartTime;
 
-  std::jthread worker([board](std::stop_token cancellation) { ProcessBoard(*board, std::move(cancellation)); });
+  std::jthread worker(
+      [board](std::stop_token cancellation) { ProcessBoard(*board, std::move(cancellation)); });
   activeThreads.push_back({std::move(id), std::move(board), std::move(callback), std::move(worker)});
   return true;
 }

@@ -122,7 +122,8 @@ SceneObject& GameOverDialog(SceneObject& screen, ShooterDirector& director) {
   Picture(dialog, "Pilot", art::Player(art::Mood::Worried), Vec2(220));
   game.gameOverText = Heading(dialog, "Game over");
   director.finalScore = Label(dialog, Icon::Star, "");
-  game.restartButton = PrimaryButton(dialog, "RestartButton", {Icon::Retry, "Restart"}, game, &GameController::Restart);
+  game.restartButton =
+      PrimaryButton(dialog, "RestartButton", {Icon::Retry, "Restart"}, game, &GameController::Restart);
   HomeButton(dialog);
   return dialog;
 }
@@ -139,7 +140,8 @@ void Hud(GameController& game) {
   auto& director = screen.Add<ShooterDirector>();
   director.game = game;
   game.scoreText = Pin(Named(Badge(screen, Icon::Star, ""), "Score"), kTop, Vec2(kSpaceL));
-  Pin(PointerOnly(IconButton(screen, "PauseButton", Icon::Pause, director, &ShooterDirector::Pause)), kTopRight);
+  Pin(PointerOnly(IconButton(screen, "PauseButton", Icon::Pause, director, &ShooterDirector::Pause)),
+      kTopRight);
   Pin(Hint(screen, "Point to steer, hold to fire"), kBottom, Vec2(kSpaceL));
   director.gameOverDialog = GameOverDialog(screen, director);
   director.pauseDialog = PauseDialog(screen, director);

@@ -22,7 +22,8 @@ bool IsHeld(const Ref<SceneObject>& button) { return button->GetComponent<PadBut
 }  // namespace
 
 void Hopper::OnStart() {
-  starsInAll_ = int(std::ranges::count(ActiveObjects(), kStarTag, [](const auto& object) { return object->tag; }));
+  starsInAll_ =
+      int(std::ranges::count(ActiveObjects(), kStarTag, [](const auto& object) { return object->tag; }));
   ShowStars();
 }
 
@@ -56,7 +57,8 @@ float Hopper::Steering() const {
 bool Hopper::JumpPressed() {
   const bool held = IsHeld(pad->guiJump);
   const bool clicked = !std::exchange(jumpButtonWasHeld_, held) && held;
-  return clicked || pad->doSmallJump || std::ranges::any_of(std::array{Key::Space, Key::Up, Key::Pad0}, Input::KeyDown);
+  return clicked || pad->doSmallJump ||
+         std::ranges::any_of(std::array{Key::Space, Key::Up, Key::Pad0}, Input::KeyDown);
 }
 
 bool Hopper::IsOnGround() const {

@@ -20,7 +20,7 @@ constexpr float kSeaLevel = -2.6f;
 constexpr float kSeaFloor = -6;
 constexpr float kWaveTileWidth = 18;
 constexpr Rect kView{{0, -7}, {kLength, 26}};
-constexpr float kGoalX = 65;
+constexpr float kGoalX = 66;
 
 /// From the back.
 enum Depth { kFarHills = -6, kNearHills, kClouds, kBirds, kLand, kThings, kSea = 2 };
@@ -32,15 +32,15 @@ struct Ledge {
 
 constexpr std::array<Ledge, 9> kLedges{{{-kOverhang, 14, 0},
                                         {16.5f, 22, 0.8f},
-                                        {24.5f, 28, 2},
+                                        {24.5f, 28.2f, 2},
                                         {30.5f, 38, 0},
                                         {30.5f, 33.5f, 4.2f, 3},
                                         {40.5f, 43.5f, 1.2f, 0},
                                         {46, 49, 2.6f, 1.4f},
-                                        {51.5f, 55, 1},
-                                        {58, kLength + kOverhang, 0}}};
+                                        {51.5f, 56.5f, 1},
+                                        {59, kLength + kOverhang, 0}}};
 constexpr std::array<Vec2, 7> kStars{
-    {{10.2f, 2.8f}, {19, 2}, {26.2f, 3.2f}, {32, 5.5f}, {42, 2.5f}, {47.5f, 5.8f}, {56.5f, 4.2f}}};
+    {{10.2f, 2.8f}, {19, 2}, {26.2f, 3.2f}, {32, 5.5f}, {42, 2.5f}, {47.5f, 5.8f}, {58.5f, 4.2f}}};
 constexpr std::array<Vec2, 2> kCrates{{{11.5f, 0.5f}, {36, 0.5f}}};
 
 SceneObject& At(std::string name, Vec2 position) {
@@ -160,13 +160,15 @@ void Bee() {
   bee.Add<Rigidbody>().isKinematic = true;
   bee.Add<SphereCollider>();
   bee.Add<MoveInsideScreen>().speed = {0.03f, 0, 0};
-  for (const Vec2 end : {kHome - kRange, kHome + kRange}) At("BeeFence", end).Add<BoxCollider>().isTrigger = true;
+  for (const Vec2 end : {kHome - kRange, kHome + kRange})
+    At("BeeFence", end).Add<BoxCollider>().isTrigger = true;
 }
 
 }  // namespace
 
 void Course() {
-  for (const std::string_view name : {kBoundsName, kBackgroundBoundsName}) Block(std::string(name), kView).isTrigger = true;
+  for (const std::string_view name : {kBoundsName, kBackgroundBoundsName})
+    Block(std::string(name), kView).isTrigger = true;
   for (const float x : {-1.0f, kLength}) Block("End", {{x, 0}, {1, kView.size.y}});
   std::ranges::for_each(kLedges, Island);
   std::ranges::for_each(kStars, Star);

@@ -88,7 +88,8 @@ void LooksPanel(SceneObject& parent, const Skins& skins, WordTable& table) {
 
   auto& styleRow = ChoiceRow<FontSelectionToggle>(panel, "LetterStyles", 14);
   for (int style = 1; style <= kLetterStyleCount; ++style) {
-    auto& choice = NumberedChoice<FontSelectionToggle>(styleRow, std::to_string(style), style, kStyleChoiceSize, table);
+    auto& choice =
+        NumberedChoice<FontSelectionToggle>(styleRow, std::to_string(style), style, kStyleChoiceSize, table);
     auto& sample = choice.AddChild("Sample");
     sample.SetLocalScale(Vec3(0.6f));
     StyledLetter(sample, style, kInk).text = "A";

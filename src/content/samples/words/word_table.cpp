@@ -87,7 +87,9 @@ void WordTable::LayTile(int index, char16_t letter) {
   object.SetLocalPosition(Vec3(float(tile.colIndex) - middle, middle - float(tile.rowIndex), 0) * CellSize());
   object.SetLocalScale(Vec3(0));
   tween::ScaleTo(object, Vec3(CellSize() / kTileSize),
-                 {.time = kDealSeconds, .delay = kDealStagger * float(tile.rowIndex + tile.colIndex), .ease = Ease::OutBack});
+                 {.time = kDealSeconds,
+                  .delay = kDealStagger * float(tile.rowIndex + tile.colIndex),
+                  .ease = Ease::OutBack});
 }
 
 float WordTable::CellSize() const { return GetComponent<RectTransform>()->Size().x / float(boardSize_); }
