@@ -79,7 +79,7 @@ void Bolt(SceneObject& object, Color color, float speed, float radius) {
 }
 
 void BuildPlayerBolt(SceneObject& object) {
-  Bolt(object, theme::kGold, 20, 0.3f);
+  Bolt(object, theme::kGold, 17, 0.25f);
   object.Add<Bullet>();
 }
 
@@ -172,7 +172,7 @@ void PlayerShip() {
   pilot.boundary = kField;
   pilot.shot = {"Bolt", BuildPlayerBolt};
   pilot.shotSpawn = ship.AddChild("Muzzle", {0, 0, 1});
-  pilot.fireRate = 0.22f;
+  pilot.fireRate = 0.26f;
 }
 
 std::vector<Template> Hazards() {

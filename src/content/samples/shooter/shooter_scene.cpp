@@ -19,8 +19,8 @@ constexpr float kLaneHalfWidth = 5.7f;
 constexpr float kWidestView = 80;
 
 // The seconds between two hazards shrink from the first to the last over a minute.
-constexpr float kFirstSpawnWait = 0.85f;
-constexpr float kLastSpawnWait = 0.34f;
+constexpr float kFirstSpawnWait = 0.6f;
+constexpr float kLastSpawnWait = 0.32f;
 constexpr float kRampSeconds = 60;
 
 /// Quickens the waves, and shows the dialog that the state of the game calls for.
@@ -109,10 +109,10 @@ GameController& Waves() {
   auto& game = SceneObject::Create("GameController").Add<GameController>();
   game.hazards = Hazards();
   game.spawnValues = {kField.xMax, 0, kSpawnZ};
-  game.itemPerHazardCount = 4;
+  game.itemPerHazardCount = 3;
   game.spawnWait = kFirstSpawnWait;
   game.startWait = 1.5f;
-  game.waitWave = 1.5f;
+  game.waitWave = 1;
   return game;
 }
 

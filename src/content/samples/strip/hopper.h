@@ -10,7 +10,7 @@ namespace zorva::content::samples {
 /// What the hopper can jump from.
 inline constexpr int kGroundLayer = 9;
 inline constexpr std::string_view kStarTag = "Star";
-inline constexpr std::string_view kGoalName = "TerrainGoal";
+inline constexpr std::string_view kGoalName = "Flag";
 
 /// Lets the mouse hold a button of the touch pad, which itself minds only fingers.
 class PadButton : public Component {

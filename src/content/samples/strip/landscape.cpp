@@ -12,7 +12,6 @@
 namespace zorva::content::samples {
 namespace {
 
-/// A whole number of pairs of wave tiles, so that the sea's jump back can't be seen.
 constexpr float kLength = 72;
 /// How far the land goes on past either end, for the camera that knows no bounds.
 constexpr float kOverhang = 30;
@@ -20,6 +19,9 @@ constexpr float kSeaLevel = -2.6f;
 constexpr float kSeaFloor = -6;
 constexpr float kWaveTileWidth = 18;
 constexpr Rect kView{{0, -7}, {kLength, 26}};
+/// Longer, because the runner's camera stops a screen before its end; and a whole number of pairs of wave
+/// tiles, so that the sea's jump back can't be seen.
+constexpr Rect kBackground{kView.min, {6 * kWaveTileWidth, kView.size.y}};
 constexpr float kGoalX = 66;
 
 /// From the back.
@@ -89,8 +91,10 @@ void Crate(Vec2 position) {
 void Goal() {
   auto& goal = At(std::string(kGoalName), {kGoalX, 1.9f});
   Show(goal, Art("strip/flag"), kThings);
-  // Too tall to jump over, and wide enough that a camera which stops short of it has it in view.
-  goal.Add<BoxCollider2D>(Vec2(2, kView.size.y)).isTrigger = true;
+  // Too tall to jump over.
+  goal.Add<BoxCollider2D>(Vec2(1, kView.size.y)).isTrigger = true;
+  // The runner's camera stops well short of this, and must have the flag in view by then.
+  At("TerrainGoal", {kLength + 4, 0}).Add<BoxCollider2D>().isTrigger = true;
 }
 
 void Sea() {
@@ -126,7 +130,8 @@ SceneObject& Hills(float y, float scale, Depth depth, Color color) {
 }
 
 void Clouds() {
-  for (const Vec3 cloud : {Vec3(5, 6, 1), Vec3(20, 7.5f, 1.4f), Vec3(38, 6.5f, 1.1f), Vec3(57, 8, 1.3f)}) {
+  for (const Vec3 cloud :
+       {Vec3(5, 6, 1), Vec3(20, 7.5f, 1.4f), Vec3(38, 6.5f, 1.1f), Vec3(57, 8, 1.3f), Vec3(84, 7, 1.2f)}) {
     auto& object = At("Cloud", cloud);
     object.SetLocalScale(Vec3(cloud.z));
     Show(object, Art("strip/cloud"), kClouds, kWhite.WithAlpha(0.9f));
@@ -167,8 +172,8 @@ void Bee() {
 }  // namespace
 
 void Course() {
-  for (const std::string_view name : {kBoundsName, kBackgroundBoundsName})
-    Block(std::string(name), kView).isTrigger = true;
+  Block(std::string(kBoundsName), kView).isTrigger = true;
+  Block(std::string(kBackgroundBoundsName), kBackground).isTrigger = true;
   for (const float x : {-1.0f, kLength}) Block("End", {{x, 0}, {1, kView.size.y}});
   std::ranges::for_each(kLedges, Island);
   std::ranges::for_each(kStars, Star);
