@@ -56,7 +56,9 @@ void ZorvGameLevelManager::UnlockNextLevelAsNew(std::string_view category, int c
 }
 
 float ZorvGameLevelManager::GetBestTimeInSeconds(std::string_view category, int levelNumber) {
-  return Store::GetFloat(KeyOf(kBestTime, category, levelNumber));
+  // A damaged record below 0 could never be beaten, and the level would never count as won.
+  const float stored = Store::GetFloat(KeyOf(kBestTime, category, levelNumber));
+  return stored > 0 ? stored : 0;
 }
 
 void ZorvGameLevelManager::SetBestTimeInSeconds(std::string_view category, int levelNumber,

@@ -17,7 +17,7 @@ Totals AddUp(const std::string& category, int levelCount) {
   Totals totals;
   for (int number = 1; number <= levelCount; ++number) {
     const float bestTime = ZorvGameLevelManager::GetBestTimeInSeconds(category, number);
-    if (!(bestTime > 0)) continue;
+    if (bestTime == 0) continue;
     ++totals.won;
     totals.score = SaturatingAdd(totals.score, ZorvGameLevelManager::GetHighScore(category, number));
     totals.seconds += bestTime;
