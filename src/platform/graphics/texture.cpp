@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "platform/graphics/draw/parallel.h"
 #include "platform/graphics/draw/sdl_handles.h"
 #include "platform/graphics/sprite.h"
 #include "platform/per_run.h"
@@ -15,6 +16,8 @@ namespace zorva {
 namespace {
 
 constexpr float kMaxNominalSide = 16384;
+/// A millisecond's work or so. A sky drawn in one piece would hold up its frame for thirty.
+constexpr int kPixelsPerBand = 32'000;
 
 int liveTextures = 0;
 
@@ -49,28 +52,39 @@ class SvgTexture : public Texture {
   float MaxScale() const override { return std::numeric_limits<float>::infinity(); }
 
   Bitmap PixelsAt(Vec2i size, Vec2i margin) const override {
-    const std::string svg = Reframed(size, margin);
-    const auto surface =
-        Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG"),
-            "draw an SVG picture");
-    return ToBitmap(*surface);
+    Bitmap bitmap = Bitmap::Filled(size - 2 * margin, {});
+    const int width = bitmap.size.x;
+    const int height = bitmap.size.y;
+    const int bands = std::min(width * height / kPixelsPerBand + 1, height);
+    InParallel(size_t(bands), [&](size_t index) {
+      const int top = height * int(index) / bands;
+      const int bottom = height * int(index + 1) / bands;
+      const Bitmap band = Draw(Reframed(size, margin + Vec2i(0, top), {width, bottom - top}));
+      std::ranges::copy(band.pixels, &bitmap.At(0, height - bottom));
+    });
+    return bitmap;
   }
 
  private:
-  /// The loader's own scaling can't cut, and leaves a half-covered last row or column.
-  std::string Reframed(Vec2i size, Vec2i margin) const {
+  static Bitmap Draw(const std::string& svg) {
+    return ToBitmap(*Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG"),
+                         "draw an SVG picture"));
+  }
+
+  /// The picture stretched to `size` and cut to `frame`, which lies `offset` from its upper left corner. The
+  /// loader's own scaling can't cut, and leaves a half-covered last row or column.
+  std::string Reframed(Vec2i size, Vec2i offset, Vec2i frame) const {
     pugi::xml_document document;
     document.load_string(svg_.c_str());
     pugi::xml_node root = document.child("svg");
     const Rect view = ViewBox(root).value_or(Rect{Vec2(0), statedSize_});
-    const Vec2i frame = size - 2 * margin;
 
     // The view box keeps its size, since percentages refer to it. A transform makes up the difference
     // between the scale at which it covers the frame and the scale that is wanted.
     const Vec2 covering = Vec2(frame) / view.size;
     const Vec2 wanted = Vec2(size) / view.size;
     const Vec2 scale = wanted / std::max(covering.x, covering.y);
-    const Vec2 corner = view.min + Vec2(margin) / wanted;
+    const Vec2 corner = view.min + Vec2(offset) / wanted;
     SetAttribute(root, "width", std::to_string(frame.x));
     SetAttribute(root, "height", std::to_string(frame.y));
     SetAttribute(root, "viewBox", fmt::format("0 0 {} {}", view.size.x, view.size.y));

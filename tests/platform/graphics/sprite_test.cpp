@@ -66,6 +66,19 @@ TEST_F(SpriteTest, ABackdropCutToTheScreenFillsItExactly) {
     EXPECT_THAT(screen.At(point.x, point.y), Looks(kRed));
 }
 
+TEST(ThreadedSvg, ALargePictureDrawnInBandsHasNoSeams) {
+  const TexturePtr texture = Texture::FromSvg(R"(<svg width="100" height="100">
+    <linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="100">
+      <stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>
+    <rect width="100" height="100" fill="url(#g)"/></svg>)");
+  const Bitmap bitmap = texture->PixelsAt({700, 1021}, {20, 0});
+  ASSERT_EQ(bitmap.size, Vec2i(660, 1021));
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    ASSERT_EQ(bitmap.At(330, y).a, 255) << "in row " << y;
+    ASSERT_NEAR(bitmap.At(330, y).r, y / 4, 3) << "in row " << y;
+  }
+}
+
 TEST_F(SpriteTest, PointFilterKeepsPixelsHard) {
   const Bitmap pair{{2, 1}, {Color32::From(kRed), Color32::From(kBlue)}};
   Show(Sprite::Of(Texture::FromBitmap(pair, Filter::Point), 0.25f), {0, 5, 0});

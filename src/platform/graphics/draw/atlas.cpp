@@ -1,5 +1,7 @@
 #include "platform/graphics/draw/atlas.h"
 
+#include <set>
+
 namespace zorva {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr int kMinPerRow = 2;
 constexpr int kMinPerPage = 16;
 /// The memory that such textures may take while no frame shows them.
 constexpr size_t kIdleBytes = 6 << 20;
+/// On the page a picture's outermost pixels are repeated once, so that its neighbours never show.
+constexpr int kPadding = 1;
 
 Atlas::Key KeyOf(const SolidPicture&) { return {}; }
 
@@ -21,6 +25,26 @@ Atlas::Key KeyOf(const TexturePicture& picture) {
 
 Atlas::Key KeyOf(const GlyphPicture& picture) {
   return {picture.glyph, {int(picture.size * GlyphPicture::kPhases), picture.phase}};
+}
+
+Atlas::Key KeyOf(const Picture& picture) {
+  return std::visit([](const auto& kind) { return KeyOf(kind); }, picture);
+}
+
+Bitmap Padded(const Bitmap& bitmap) {
+  Bitmap padded = Bitmap::Filled(bitmap.size + 2 * kPadding, {});
+  for (int y = 0; y < padded.size.y; ++y) {
+    const int row = std::clamp(y - kPadding, 0, bitmap.size.y - 1);
+    for (int x = 0; x < padded.size.x; ++x) {
+      padded.At(x, y) = bitmap.At(std::clamp(x - kPadding, 0, bitmap.size.x - 1), row);
+    }
+  }
+  return padded;
+}
+
+void Write(const Bitmap& bitmap, SDL_Texture* texture, Vec2i corner) {
+  const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+  SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Color32)));
 }
 
 bool IsLarge(Vec2i size, Vec2i page) {
@@ -41,18 +65,19 @@ std::vector<const Atlas::Slot*> Atlas::Prepare(const std::vector<Quad>& quads) {
   DropDeadEntries();
   if (!page_) StartPage(false);
 
-  std::vector<const Slot*> slots;
   bool pageIsFresh = false;
-  while (slots.size() < quads.size()) {
-    if (const Slot* slot = Find(quads[slots.size()].picture, pageIsFresh && !PageCanGrow())) {
-      slots.push_back(slot);
-    } else {
-      StartPage(pageIsFresh || crowded_);
-      pageIsFresh = true;
-      slots.clear();
-    }
+  while (!StoreMissing(quads, pageIsFresh && !PageCanGrow())) {
+    StartPage(pageIsFresh || crowded_);
+    pageIsFresh = true;
   }
   if (pageIsFresh) crowded_ = packer_.Fullness() > kCrowdedShare;
+
+  std::vector<const Slot*> slots;
+  for (const Quad& quad : quads) {
+    Entry& entry = entries_.at(KeyOf(quad.picture));
+    entry.lastUsed = frame_;
+    slots.push_back(&entry.slot);
+  }
   DropIdleTextures();
   return slots;
 }
@@ -94,38 +119,41 @@ void Atlas::StartPage(bool larger) {
 
 bool Atlas::PageCanGrow() const { return packer_.PageSize().y < kMaxPageHeight; }
 
-const Atlas::Slot* Atlas::Find(const Picture& picture, bool mayLeavePage) {
-  const Key key = std::visit([](const auto& kind) { return KeyOf(kind); }, picture);
-  auto found = entries_.find(key);
-  if (found == entries_.end()) {
-    ++rasterisedCount_;
-    std::optional<Entry> entry = Upload(Rasterise(picture), mayLeavePage);
-    if (!entry) return nullptr;
-    if (const auto* fromTexture = std::get_if<TexturePicture>(&picture)) entry->source = fromTexture->texture;
-    found = entries_.emplace(key, std::move(*entry)).first;
+bool Atlas::StoreMissing(const std::vector<Quad>& quads, bool mayLeavePage) {
+  std::set<Key> keys;
+  std::vector<const Picture*> missing;
+  for (const Quad& quad : quads) {
+    const Key key = KeyOf(quad.picture);
+    if (!entries_.contains(key) && keys.insert(key).second) missing.push_back(&quad.picture);
   }
-  found->second.lastUsed = frame_;
-  return &found->second.slot;
+  const std::vector<Raster> rasters = Rasterise(missing);
+  rasterisedCount_ += int(rasters.size());
+
+  size_t stored = 0;
+  for (size_t i = 0; i < missing.size(); ++i) {
+    std::optional<Entry> entry = Upload(rasters[i], mayLeavePage);
+    if (!entry) continue;
+    if (const auto* fromTexture = std::get_if<TexturePicture>(missing[i])) entry->source = fromTexture->texture;
+    entries_.emplace(KeyOf(*missing[i]), std::move(*entry));
+    ++stored;
+  }
+  return stored == missing.size();
 }
 
 std::optional<Atlas::Entry> Atlas::Upload(const Raster& raster, bool mayLeavePage) {
   const Vec2i size = raster.bitmap.size;
   const bool large = IsLarge(size, packer_.PageSize());
-  const std::optional<Vec2i> onPage = large ? std::nullopt : packer_.Take(size);
-  if (!onPage && !large && !mayLeavePage) return std::nullopt;
+  if (const std::optional<Vec2i> corner = large ? std::nullopt : packer_.Take(size + 2 * kPadding)) {
+    Write(Padded(raster.bitmap), page_.get(), *corner);
+    const Vec2 page = packer_.PageSize();
+    return Entry{{page_.get(), raster.content, {Vec2(*corner + kPadding) / page, Vec2(size) / page}}};
+  }
+  if (!large && !mayLeavePage) return std::nullopt;
 
-  Entry entry;
-  if (!onPage) entry.ownTexture = NewTexture(size);
-  const Vec2i corner = onPage.value_or(Vec2i(0));
-  const Vec2 textureSize = onPage ? packer_.PageSize() : size;
-  entry.slot = {.texture = onPage ? page_.get() : entry.ownTexture.get(),
-                .content = raster.content,
-                .place = {Vec2(corner + Raster::kPadding) / textureSize,
-                          Vec2(size - 2 * Raster::kPadding) / textureSize},
-                .needsBlending = onPage || !raster.isOpaque};
-  const SDL_Rect area{corner.x, corner.y, size.x, size.y};
-  SDL_UpdateTexture(entry.slot.texture, &area, raster.bitmap.pixels.data(), size.x * int(sizeof(Color32)));
-  return entry;
+  SdlPtr<SDL_Texture> texture = NewTexture(size);
+  Write(raster.bitmap, texture.get(), Vec2i(0));
+  const Slot slot{texture.get(), raster.content, {Vec2(0), Vec2(1)}, !raster.isOpaque};
+  return Entry{slot, std::move(texture)};
 }
 
 SdlPtr<SDL_Texture> Atlas::NewTexture(Vec2i size) const {

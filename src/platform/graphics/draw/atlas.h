@@ -47,8 +47,8 @@ class Atlas {
   void DropIdleTextures();
   void StartPage(bool larger);
   bool PageCanGrow() const;
-  /// Null when the page is full, unless the picture `mayLeavePage` then.
-  const Slot* Find(const Picture& picture, bool mayLeavePage);
+  /// False when the page has no room for them all, unless they `mayLeavePage` then.
+  bool StoreMissing(const std::vector<Quad>& quads, bool mayLeavePage);
   std::optional<Entry> Upload(const Raster& raster, bool mayLeavePage);
   SdlPtr<SDL_Texture> NewTexture(Vec2i size) const;
 

@@ -1,9 +1,15 @@
 #include "platform/graphics/draw/raster.h"
 
+#include <cstring>
+
+#include "platform/graphics/draw/parallel.h"
+
 namespace zorva {
 namespace {
 
 constexpr Color32 kSolid{255, 255, 255, 255};
+/// A picture with fewer is done before a thread has started.
+constexpr int kPixelsWorthAThread = 4000;
 
 Bitmap PixelsOf(const SolidPicture&) { return Bitmap::Filled(Vec2i(1), kSolid); }
 Bitmap PixelsOf(const GlyphPicture& picture) { return picture.Pixels(); }
@@ -38,27 +44,54 @@ Color32 Premultiplied(Color32 pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-}  // namespace
+/// In place, because fresh memory for a large picture costs more than the copying.
+void Crop(Bitmap& bitmap, Vec2i first, Vec2i size) {
+  const size_t width = size_t(size.x);
+  for (int y = 0; y < size.y; ++y) {
+    std::memmove(&bitmap.pixels[size_t(y) * width], &bitmap.At(first.x, first.y + y), width * sizeof(Color32));
+  }
+  bitmap.size = size;
+  bitmap.pixels.resize(width * size_t(size.y));
+}
 
-Raster Rasterise(const Picture& picture) {
-  const Bitmap source = std::visit([](const auto& kind) { return PixelsOf(kind); }, picture);
-  const auto [first, last] = VisibleRange(source);
-  const Vec2i size = last - first + 1;
+Raster RasterOf(const Picture& picture) {
+  Bitmap bitmap = std::visit([](const auto& kind) { return PixelsOf(kind); }, picture);
   const auto* fromTexture = std::get_if<TexturePicture>(&picture);
   const Vec2i margin = fromTexture ? fromTexture->margin : Vec2i(0);
-  const Vec2 whole = source.size + 2 * margin;
-  Raster raster{.bitmap = Bitmap::Filled(size + 2 * Raster::kPadding, {}),
-                .content = {Vec2(margin + first) / whole, Vec2(size) / whole},
-                .isOpaque = true};
-  for (int y = 0; y < raster.bitmap.size.y; ++y) {
-    const int sourceY = std::clamp(first.y + y - Raster::kPadding, first.y, last.y);
-    for (int x = 0; x < raster.bitmap.size.x; ++x) {
-      const Color32 pixel = source.At(std::clamp(first.x + x - Raster::kPadding, first.x, last.x), sourceY);
-      raster.bitmap.At(x, y) = pixel.a == kSolid.a ? pixel : Premultiplied(pixel);
-      raster.isOpaque &= pixel.a == kSolid.a;
+  const Vec2 whole = bitmap.size + 2 * margin;
+  const auto [first, last] = VisibleRange(bitmap);
+  Crop(bitmap, first, last - first + 1);
+
+  bool isOpaque = true;
+  for (Color32& pixel : bitmap.pixels) {
+    if (pixel.a == kSolid.a) continue;
+    pixel = Premultiplied(pixel);
+    isOpaque = false;
+  }
+  const Rect content{Vec2(margin + first) / whole, Vec2(bitmap.size) / whole};
+  return {std::move(bitmap), content, isOpaque};
+}
+
+/// A glyph never is: fonts belong to the frame's thread.
+bool IsWorthAThread(const Picture& picture) {
+  const auto* fromTexture = std::get_if<TexturePicture>(&picture);
+  return fromTexture && fromTexture->size.x * fromTexture->size.y >= kPixelsWorthAThread;
+}
+
+}  // namespace
+
+std::vector<Raster> Rasterise(const std::vector<const Picture*>& pictures) {
+  std::vector<Raster> rasters(pictures.size());
+  std::vector<size_t> large;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (IsWorthAThread(*pictures[i])) {
+      large.push_back(i);
+    } else {
+      rasters[i] = RasterOf(*pictures[i]);
     }
   }
-  return raster;
+  InParallel(large.size(), [&](size_t i) { rasters[large[i]] = RasterOf(*pictures[large[i]]); });
+  return rasters;
 }
 
 }  // namespace zorva

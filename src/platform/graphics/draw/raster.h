@@ -7,17 +7,15 @@ namespace zorva {
 /// A picture's pixels, ready to be sampled smoothly.
 ///
 /// Colours are multiplied by their alpha, so edges have no fringe. Transparent margins are cut off, so they
-/// cost neither memory nor drawing. The outermost pixels are repeated once, so neighbours in an atlas never
-/// show.
+/// cost neither memory nor drawing.
 struct Raster {
-  static constexpr int kPadding = 1;
-
   Bitmap bitmap;
-  /// The share of the picture that lies inside the padding.
+  /// The share of the picture that the bitmap holds.
   Rect content;
   bool isOpaque = false;
 };
 
-Raster Rasterise(const Picture& picture);
+/// A raster for each picture. The larger ones are shared out among the cores.
+std::vector<Raster> Rasterise(const std::vector<const Picture*>& pictures);
 
 }  // namespace zorva
