@@ -45,7 +45,7 @@ void TowerTest::AwaitControl(std::string_view name) {
 }
 
 void TowerTest::AwaitRebuild() {
-  Await([] { return LevelCreator::isReadyToPlay && !Hud().loadingScreen->IsActive(); });
+  if (!Player().AwaitReady()) throw std::runtime_error("the level was never rebuilt");
 }
 
 }  // namespace zorva

@@ -51,7 +51,9 @@ void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     const std::chrono::duration<double> frameTime(1.0 / Time::TargetFrameRate());
     AwaitRequests(waitsOutRequests_ ? kLongestRequest : frameTime);
+    const auto start = std::chrono::steady_clock::now();
     app_.Frame(frameTime.count());
+    if (afterFrame) afterFrame(std::chrono::steady_clock::now() - start);
   }
 }
 

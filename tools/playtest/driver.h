@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -32,6 +33,9 @@ class LogRecorder {
 class Driver {
  public:
   explicit Driver(App& app) : app_(app) {}
+
+  /// Told the real time that each frame took.
+  std::function<void(std::chrono::duration<double>)> afterFrame;
 
   /// At the app's target frame rate. While an HTTP request is open, frames take their true time.
   void Frames(int count);

@@ -49,6 +49,17 @@ void LevelPlayer::Open(std::optional<Level> level) {
   }
 }
 
+bool LevelPlayer::AwaitReady() {
+  return driver_.WaitUntil([] {
+    const Ref<LevelGuiManager>& hud = LevelGuiManager::instance;
+    return hud && LevelCreator::isReadyToPlay && !hud->loadingScreen->IsActive();
+  });
+}
+
+bool LevelPlayer::Retry() {
+  return driver_.TapOn("PauseButton") && driver_.TapOn("RetryButton") && AwaitReady();
+}
+
 std::vector<Ref<PieceScript>> LevelPlayer::Pieces() {
   return LevelCreator::instance->itemHolder->GetComponentsInChildren<PieceScript>();
 }

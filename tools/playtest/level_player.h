@@ -23,6 +23,10 @@ class LevelPlayer {
   /// The same for a level that needn't be in the catalogue.
   void Start(Level level);
   void StartEndless();
+  /// Runs until a level is ready and its loading screen has gone; false when none comes.
+  [[nodiscard]] bool AwaitReady();
+  /// Pauses, taps the retry button and waits for the new tower.
+  [[nodiscard]] bool Retry();
 
   /// The pieces still in play, in the order in which they were built.
   static std::vector<Ref<PieceScript>> Pieces();

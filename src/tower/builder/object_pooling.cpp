@@ -25,13 +25,12 @@ void ObjectPooling::Restart() {
     separatorBlockTemplates = builder->separatorBlocks;
   }
   SpawnedBlock.clear();
-  for (int i = 0; i < count; ++i) {
-    if (GameManager::instance->isInfiniteMode) {
-      AddCopies(SpawnedBlock, blockTemplates);
-      AddCopies(SpawnedSeparatorBlock, separatorBlockTemplates);
-    }
-    AddCopy(ExplosionEffect, explosionEffect);
+  for (int i = 0; i < count && GameManager::instance->isInfiniteMode; ++i) {
+    AddCopies(SpawnedBlock, blockTemplates);
+    AddCopies(SpawnedSeparatorBlock, separatorBlockTemplates);
   }
+  // Bursts outlast a rebuild, so only the first build has any to make.
+  while (std::ssize(ExplosionEffect) < count) AddCopy(ExplosionEffect, explosionEffect);
 }
 
 SceneObject& ObjectPooling::GetSpawnedBlock() { return PickFree(SpawnedBlock, blockTemplates); }

@@ -52,7 +52,8 @@ void FollowZorva::FeedTower() {
   cameraY = Object().Position().y;
   if (std::abs(cameraY - lastCameraY) <= kFeedDistance) return;
   lastCameraY = cameraY;
-  LevelCreator::instance->SpawnStep2(1);
+  LevelCreator& builder = *LevelCreator::instance;
+  if (cameraY - builder.spawnPos->Position().y <= kDeepestFoot) builder.SpawnStep2(1);
 }
 
 }  // namespace zorva

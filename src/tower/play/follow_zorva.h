@@ -10,6 +10,9 @@ class FollowZorva : public Component {
  public:
   /// The endless tower gains a block for each descent of more than this.
   static constexpr float kFeedDistance = 3.1f;
+  /// Blocks are higher than that, so the tower would outgrow the descent. It gains none while its foot is
+  /// further than this below the rig, which is about where it starts.
+  static constexpr float kDeepestFoot = 30;
   /// The rig stops this many times its distance from the player piece above the base.
   static constexpr float kFloorDistances = 4;
 

@@ -67,10 +67,10 @@ TEST_F(SpriteTest, ABackdropCutToTheScreenFillsItExactly) {
 }
 
 TEST(ThreadedSvg, ALargePictureDrawnInBandsHasNoSeams) {
-  const TexturePtr texture = Texture::FromSvg(R"(<svg width="100" height="100">
+  const TexturePtr texture = Texture::FromSvg(R"svg(<svg width="100" height="100">
     <linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="100">
       <stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>
-    <rect width="100" height="100" fill="url(#g)"/></svg>)");
+    <rect width="100" height="100" fill="url(#g)"/></svg>)svg");
   const Bitmap bitmap = texture->PixelsAt({700, 1021}, {20, 0});
   ASSERT_EQ(bitmap.size, Vec2i(660, 1021));
   for (int y = 0; y < bitmap.size.y; ++y) {

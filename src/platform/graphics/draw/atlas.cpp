@@ -133,7 +133,8 @@ bool Atlas::StoreMissing(const std::vector<Quad>& quads, bool mayLeavePage) {
   for (size_t i = 0; i < missing.size(); ++i) {
     std::optional<Entry> entry = Upload(rasters[i], mayLeavePage);
     if (!entry) continue;
-    if (const auto* fromTexture = std::get_if<TexturePicture>(missing[i])) entry->source = fromTexture->texture;
+    if (const auto* fromTexture = std::get_if<TexturePicture>(missing[i]))
+      entry->source = fromTexture->texture;
     entries_.emplace(KeyOf(*missing[i]), std::move(*entry));
     ++stored;
   }

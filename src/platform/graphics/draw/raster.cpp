@@ -48,7 +48,8 @@ Color32 Premultiplied(Color32 pixel) {
 void Crop(Bitmap& bitmap, Vec2i first, Vec2i size) {
   const size_t width = size_t(size.x);
   for (int y = 0; y < size.y; ++y) {
-    std::memmove(&bitmap.pixels[size_t(y) * width], &bitmap.At(first.x, first.y + y), width * sizeof(Color32));
+    std::memmove(&bitmap.pixels[size_t(y) * width], &bitmap.At(first.x, first.y + y),
+                 width * sizeof(Color32));
   }
   bitmap.size = size;
   bitmap.pixels.resize(width * size_t(size.y));
