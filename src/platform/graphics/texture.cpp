@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <atomic>
 #include <limits>
 #include <pugixml.hpp>
 #include <sstream>
@@ -19,7 +20,7 @@ constexpr float kMaxNominalSide = 16384;
 /// A millisecond's work or so. A sky drawn in one piece would hold up its frame for thirty.
 constexpr int kPixelsPerBand = 32'000;
 
-int liveTextures = 0;
+std::atomic<int> liveTextures = 0;
 
 std::optional<Rect> ViewBox(const pugi::xml_node& root) {
   std::string numbers = root.attribute("viewBox").value();

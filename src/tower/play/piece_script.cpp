@@ -11,8 +11,33 @@ namespace {
 
 constexpr const char* kMainTexture = "_MainTex";
 
+/// Makes its pixels only when they are asked for, so that building a tall tower costs nothing for the pieces
+/// that are out of view.
+class RecoloredTexture : public Texture {
+ public:
+  RecoloredTexture(TexturePtr source, Color fill, Color outline)
+      : source_(std::move(source)), fill_(Color32::From(fill)), outline_(Color32::From(outline)) {}
+
+  Vec2i Size() const override { return source_->Size(); }
+  float MaxScale() const override { return std::numeric_limits<float>::infinity(); }
+
+  Bitmap PixelsAt(Vec2i size, Vec2i margin) const override {
+    constexpr Color32 kFilled = Color32::From(kWhite);
+    Bitmap bitmap = source_->Pixels();
+    for (Color32& pixel : bitmap.pixels) {
+      if (pixel.a != 0) pixel = pixel == kFilled ? fill_ : outline_;
+    }
+    return FromBitmap(std::move(bitmap), Filter::Point)->PixelsAt(size, margin);
+  }
+
+ private:
+  TexturePtr source_;
+  Color32 fill_;
+  Color32 outline_;
+};
+
 void ShowRecolored(SpriteRenderer& renderer, Color fill, Color outline) {
-  renderer.sprite.texture = PieceScript::ProcessTexture(*renderer.sprite.texture, fill, outline);
+  renderer.sprite.texture = PieceScript::ProcessTexture(renderer.sprite.texture, fill, outline);
   // Not the shared material, or every piece would show this one's picture.
   renderer.OwnMaterial().textures[kMainTexture].texture = renderer.sprite.texture;
 }
@@ -93,14 +118,8 @@ void PieceScript::Recolor(Color fill, Color outline) {
   }
 }
 
-TexturePtr PieceScript::ProcessTexture(const Texture& source, Color fill, Color outline) {
-  constexpr Color32 kFilled = Color32::From(kWhite);
-  const Color32 fillPixel = Color32::From(fill), outlinePixel = Color32::From(outline);
-  Bitmap bitmap = source.Pixels();
-  for (Color32& pixel : bitmap.pixels) {
-    if (pixel.a != 0) pixel = pixel == kFilled ? fillPixel : outlinePixel;
-  }
-  return Texture::FromBitmap(std::move(bitmap), Filter::Point);
+TexturePtr PieceScript::ProcessTexture(TexturePtr source, Color fill, Color outline) {
+  return std::make_shared<RecoloredTexture>(std::move(source), fill, outline);
 }
 
 void PieceScript::DestroyProcessedSpriteAndTexture() {

@@ -48,7 +48,7 @@ class PieceScript : public Component {
   /// Shows two-colour copies of the piece's sprites.
   void Recolor(Color fill, Color outline);
   /// A copy in which white has become `fill` and all else that shows `outline`.
-  static TexturePtr ProcessTexture(const Texture& source, Color fill, Color outline);
+  static TexturePtr ProcessTexture(TexturePtr source, Color fill, Color outline);
   /// Lets go of what `Recolor` made, and shows the authored sprites again.
   void DestroyProcessedSpriteAndTexture();
 
