@@ -8,10 +8,11 @@
 
 namespace zorva {
 
-/// Calls `job` with every index below `count`, on all cores and in no fixed order, and waits for the last.
+/// Calls `job` with every index below `count`, on several cores and in no fixed order, and waits for the last.
 /// An exception of a job comes out here.
 inline void InParallel(size_t count, const std::function<void(size_t)>& job) {
-  static const size_t cores = std::thread::hardware_concurrency();
+  // Further threads cost more to start than they save.
+  static const size_t cores = std::min(std::thread::hardware_concurrency(), 4u);
   std::atomic<size_t> next = 0;
   const auto work = [&] {
     for (size_t index = next++; index < count; index = next++) job(index);

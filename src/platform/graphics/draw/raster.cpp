@@ -73,7 +73,7 @@ Raster RasterOf(const Picture& picture) {
   return {std::move(bitmap), content, isOpaque};
 }
 
-/// A glyph never is: fonts belong to the frame's thread.
+/// A glyph never is: the fonts serve one thread at a time.
 bool IsWorthAThread(const Picture& picture) {
   const auto* fromTexture = std::get_if<TexturePicture>(&picture);
   return fromTexture && fromTexture->size.x * fromTexture->size.y >= kPixelsWorthAThread;
@@ -82,16 +82,15 @@ bool IsWorthAThread(const Picture& picture) {
 }  // namespace
 
 std::vector<Raster> Rasterise(const std::vector<const Picture*>& pictures) {
-  std::vector<Raster> rasters(pictures.size());
-  std::vector<size_t> large;
+  // The first batch is all the small pictures.
+  std::vector<std::vector<size_t>> batches(1);
   for (size_t i = 0; i < pictures.size(); ++i) {
-    if (IsWorthAThread(*pictures[i])) {
-      large.push_back(i);
-    } else {
-      rasters[i] = RasterOf(*pictures[i]);
-    }
+    (IsWorthAThread(*pictures[i]) ? batches.emplace_back() : batches.front()).push_back(i);
   }
-  InParallel(large.size(), [&](size_t i) { rasters[large[i]] = RasterOf(*pictures[large[i]]); });
+  std::vector<Raster> rasters(pictures.size());
+  InParallel(batches.size(), [&](size_t batch) {
+    for (const size_t i : batches[batch]) rasters[i] = RasterOf(*pictures[i]);
+  });
   return rasters;
 }
 
