@@ -18,7 +18,8 @@ void DrawGradient(SDL_Renderer* renderer) {
   constexpr std::array<SDL_Vertex, 4> kCorners{
       {{{0, 0}, kTop}, {{kWidth, 0}, kTop}, {{0, kHeight}, kBottom}, {{kWidth, kHeight}, kBottom}}};
   constexpr std::array kTriangles{0, 1, 2, 2, 1, 3};
-  SDL_RenderGeometry(renderer, nullptr, kCorners.data(), kCorners.size(), kTriangles.data(), kTriangles.size());
+  SDL_RenderGeometry(renderer, nullptr, kCorners.data(), kCorners.size(), kTriangles.data(),
+                     kTriangles.size());
   SDL_RenderPresent(renderer);
 }
 
@@ -26,8 +27,9 @@ SDL_Renderer* OpenWindow() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 }
 

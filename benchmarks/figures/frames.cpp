@@ -111,7 +111,9 @@ DrawnFrames VisitStage(const std::string& stage) {
     run.Tap(button);
     run.driver.Wait(kTurnSeconds);
   };
-  const auto slowest = [&](const std::function<void()>& play) { return std::ranges::max(run.FrameTimes(play)); };
+  const auto slowest = [&](const std::function<void()>& play) {
+    return std::ranges::max(run.FrameTimes(play));
+  };
 
   Rendering::DrawOffscreen(true);
   tapAndWait(stage);

@@ -22,7 +22,8 @@ constexpr int kLateBlock = 1000;
 constexpr int kBlocksAround = 10;
 constexpr int kRepeats = 200;
 
-/// Taps the tower away from the top. No player lasts a thousand blocks, so the player piece is lowered by hand.
+/// Taps the tower away from the top. No player lasts a thousand blocks, so the player piece is lowered by
+/// hand.
 void DescendTo(int block, TimedGame& run) {
   constexpr float kClearance = 3;
   constexpr float kDescentPerFrame = 0.1f;
@@ -93,13 +94,14 @@ void AddGrowth(Figures& figures, std::string_view what, const Growth& growth) {
   const auto& [first, last] = growth;
   const auto& [objects, bodies, routines, textures] = last.counts;
   const int difference = std::abs(objects - first.counts.objects) + std::abs(bodies - first.counts.bodies) +
-                         std::abs(routines - first.counts.routines) + std::abs(textures - first.counts.textures);
+                         std::abs(routines - first.counts.routines) +
+                         std::abs(textures - first.counts.textures);
   figures.push_back(
       {fmt::format("change in counts after {} {}", kRepeats, what), 0, double(difference),
        fmt::format("{} objects, {} bodies, {} routines, {} textures", objects, bodies, routines, textures)});
-  figures.push_back({fmt::format("MB of heap gained in {} {}", kRepeats, what), 1,
-                     last.heapMegabytes - first.heapMegabytes,
-                     fmt::format("resident {:.1f} MB, then {:.1f}", first.residentMegabytes, last.residentMegabytes)});
+  figures.push_back(
+      {fmt::format("MB of heap gained in {} {}", kRepeats, what), 1, last.heapMegabytes - first.heapMegabytes,
+       fmt::format("resident {:.1f} MB, then {:.1f}", first.residentMegabytes, last.residentMegabytes)});
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ struct Group {
   Figures (*measure)();
 };
 
-constexpr Group kGroups[] = {{"frame", FrameCost},         {"drawing", Drawing},    {"window", BesideBareWindow},
-                             {"large-window", LargeWindow}, {"endless", EndlessRun}, {"repetition", Repetition}};
+constexpr Group kGroups[] = {{"frame", FrameCost},         {"drawing", Drawing},
+                             {"window", BesideBareWindow}, {"large-window", LargeWindow},
+                             {"endless", EndlessRun},      {"repetition", Repetition}};
 
 std::optional<std::vector<Group>> Chosen(std::span<char*> names) {
   if (names.empty()) return std::vector(std::begin(kGroups), std::end(kGroups));
@@ -37,7 +38,8 @@ bool PrintTable(const std::vector<Group>& groups) {
     std::fflush(stdout);
     for (const auto& [name, atMost, measured, detail] : group.measure()) {
       const bool met = measured <= atMost;
-      fmt::print("{:<52} {:>7} {:>8.3g}  {:<6}  {}\n", name, atMost, measured, met ? "met" : "MISSED", detail);
+      fmt::print("{:<52} {:>7} {:>8.3g}  {:<6}  {}\n", name, atMost, measured, met ? "met" : "MISSED",
+                 detail);
       allMet &= met;
     }
   }

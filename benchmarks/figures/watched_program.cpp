@@ -30,8 +30,8 @@ constexpr auto kLongestStart = 10s;
 /// The pixels of a strip across the middle of the screen, where windows open.
 std::string MiddleStrip(int height) {
   ::Screen* screen = DefaultScreenOfDisplay(Desktop());
-  XImage* image = XGetImage(Desktop(), screen->root, 0, (screen->height - height) / 2, unsigned(screen->width),
-                            unsigned(height), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(Desktop(), screen->root, 0, (screen->height - height) / 2,
+                            unsigned(screen->width), unsigned(height), AllPlanes, ZPixmap);
   std::string pixels(image->data, size_t(image->bytes_per_line * height));
   XDestroyImage(image);
   return pixels;
@@ -60,7 +60,8 @@ pid_t Spawn(std::vector<std::string> command) {
 double CpuSeconds(pid_t process) {
   clockid_t clock;
   timespec time;
-  Require(clock_getcpuclockid(process, &clock) == 0 && clock_gettime(clock, &time) == 0, "the program has ended");
+  Require(clock_getcpuclockid(process, &clock) == 0 && clock_gettime(clock, &time) == 0,
+          "the program has ended");
   return Seconds(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
 }
 

@@ -13,7 +13,8 @@ namespace zorva::figures {
 /// A program that opens a window on an otherwise empty X display, seen from outside as a player sees it.
 class WatchedProgram {
  public:
-  /// Starts a program that lies beside this one, with a data folder of its own, and waits for its first picture.
+  /// Starts a program that lies beside this one, with a data folder of its own, and waits for its first
+  /// picture.
   WatchedProgram(std::string_view name, std::vector<std::string> arguments = {});
   ~WatchedProgram();
   WatchedProgram(const WatchedProgram&) = delete;

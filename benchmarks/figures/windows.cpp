@@ -63,7 +63,8 @@ Figures LargeWindow() {
   std::this_thread::sleep_for(kSettling);
   const double rate = game.PicturesPerSecondOver(kWatching);
   return {{"share of frames missed at 1920 x 1080", 0.05, std::max(1 - rate / kFrameRate, 0.0),
-           fmt::format("{:.1f} pictures a second, {:.0f} % of a core", rate, game.CpuShareOver(kWatching) * 100)}};
+           fmt::format("{:.1f} pictures a second, {:.0f} % of a core", rate,
+                       game.CpuShareOver(kWatching) * 100)}};
 }
 
 }  // namespace zorva::figures

@@ -43,6 +43,7 @@ TEST_F(EconomyJourney, RetriesLeaveNothingBehind) {
 TEST_F(EconomyJourney, SceneChangesLeaveNothingBehind) {
   constexpr std::array kRound{kTitleScene, kLevelSelectScene, kLoadingScene, kLevelScene};
   StartLevel("STAGE1", 1);
+  Await([] { return bool(FindObject("BannerAd")); });
   ExpectNothingPilesUp(kRepeats / kRound.size(), [&] {
     for (const std::string_view scene : kRound) {
       Scenes::Load(scene);

@@ -8,8 +8,8 @@
 
 namespace zorva {
 
-/// Calls `job` with every index below `count`, on several cores and in no fixed order, and waits for the last.
-/// An exception of a job comes out here.
+/// Calls `job` with every index below `count`, on several cores and in no fixed order, and waits for the
+/// last. An exception of a job comes out here.
 inline void InParallel(size_t count, const std::function<void(size_t)>& job) {
   // Further threads cost more to start than they save.
   static const size_t cores = std::min(std::thread::hardware_concurrency(), 4u);
