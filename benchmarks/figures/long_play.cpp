@@ -62,22 +62,22 @@ struct Holdings {
 };
 
 struct Growth {
-  Holdings first, last;
+  Holdings first, halfway, last;
 };
 
 Growth Repeating(void (*step)(TimedGame&)) {
   TimedGame run;
   run.player.Start("STAGE1", 1);
-  const auto stepAndDraw = [&] {
-    step(run);
-    Rendering::DrawOffscreen(true);
-    run.driver.Frames(1);
-    Rendering::DrawOffscreen(false);
+  const auto after = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      step(run);
+      Rendering::DrawOffscreen(true);
+      run.driver.Frames(1);
+      Rendering::DrawOffscreen(false);
+    }
+    return Holdings::Now();
   };
-  stepAndDraw();
-  const Holdings first = Holdings::Now();
-  for (int i = 0; i < kRepeats; ++i) stepAndDraw();
-  return {first, Holdings::Now()};
+  return {after(1), after(kRepeats / 2), after(kRepeats / 2)};
 }
 
 void Retry(TimedGame& run) { Require(run.player.Retry(), "the level can't be retried"); }
@@ -91,7 +91,7 @@ void VisitTitle(TimedGame& run) {
 }
 
 void AddGrowth(Figures& figures, std::string_view what, const Growth& growth) {
-  const auto& [first, last] = growth;
+  const auto& [first, halfway, last] = growth;
   const auto& [objects, bodies, routines, textures] = last.counts;
   const int difference = std::abs(objects - first.counts.objects) + std::abs(bodies - first.counts.bodies) +
                          std::abs(routines - first.counts.routines) +
@@ -101,7 +101,7 @@ void AddGrowth(Figures& figures, std::string_view what, const Growth& growth) {
        fmt::format("{} objects, {} bodies, {} routines, {} textures", objects, bodies, routines, textures)});
   figures.push_back(
       {fmt::format("MB of heap gained in {} {}", kRepeats, what), 1, last.heapMegabytes - first.heapMegabytes,
-       fmt::format("resident {:.1f} MB, then {:.1f}", first.residentMegabytes, last.residentMegabytes)});
+       fmt::format("resident {:.1f} MB, halfway {:.1f}, at last {:.1f}", first.residentMegabytes, halfway.residentMegabytes, last.residentMegabytes)});
 }
 
 }  // namespace
