@@ -101,7 +101,8 @@ void AddGrowth(Figures& figures, std::string_view what, const Growth& growth) {
        fmt::format("{} objects, {} bodies, {} routines, {} textures", objects, bodies, routines, textures)});
   figures.push_back(
       {fmt::format("MB of heap gained in {} {}", kRepeats, what), 1, last.heapMegabytes - first.heapMegabytes,
-       fmt::format("resident {:.1f} MB, halfway {:.1f}, at last {:.1f}", first.residentMegabytes, halfway.residentMegabytes, last.residentMegabytes)});
+       fmt::format("resident {:.1f} MB, halfway {:.1f}, at last {:.1f}", first.residentMegabytes,
+                   halfway.residentMegabytes, last.residentMegabytes)});
 }
 
 }  // namespace

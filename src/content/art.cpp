@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/graphics/svg_top.h"
+
 namespace zorva::art {
 namespace {
 
@@ -22,12 +24,18 @@ constexpr std::array kStageSkies{Sky::Morning, Sky::Dusk, Sky::Night};
 
 /// How far the middle of the base's solid part lies below the top of its picture, in nominal pixels.
 constexpr float kBaseMiddle = 150;
+constexpr float kShortBaseHeight = 600;
 
 Sprite Load(std::string_view name) { return Sprite::Load(fmt::format("art/{}.svg", name)); }
 
 Sprite UnitWide(std::string_view name) {
   Sprite sprite = Load(name);
   sprite.pixelsPerUnit = sprite.rect.size.x;
+  return sprite;
+}
+
+Sprite PivotedAsBase(Sprite sprite) {
+  sprite.pivot.y = 1 - kBaseMiddle / sprite.rect.size.y;
   return sprite;
 }
 
@@ -55,11 +63,8 @@ Sprite Eyelids() {
   return sheet;
 }
 
-Sprite Base() {
-  Sprite sprite = Load("base");
-  sprite.pivot.y = 1 - kBaseMiddle / sprite.rect.size.y;
-  return sprite;
-}
+Sprite Base() { return PivotedAsBase(Load("base")); }
+Sprite ShortBase() { return PivotedAsBase(Sprite::Of(TopOfSvg("art/base.svg", kShortBaseHeight))); }
 
 Sprite Glow() { return UnitWide("particles/glow"); }
 Sprite Spark() { return UnitWide("particles/spark"); }

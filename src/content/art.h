@@ -36,6 +36,8 @@ inline constexpr Vec2 kBaseSize{7, 1};
 
 /// The goal under the tower, its pivot in the middle of the solid part. A pillar reaches far down from it.
 Sprite Base();
+/// The same with only as much of its pillar as a level shows, which is quicker to rasterise.
+Sprite ShortBase();
 
 // White, to be tinted, and one world unit across.
 

@@ -114,7 +114,7 @@ SceneObject& Fountain(SceneObject& base) {
 void BuildBase(SceneObject& object) {
   const Vec2 middle{0, -art::kBaseSize.y / 2};
   object.tag = kBaseTag;
-  object.AddChild("Picture", {middle, 0}).Add<SpriteRenderer>(art::Base());
+  object.AddChild("Picture", {middle, 0}).Add<SpriteRenderer>(art::ShortBase());
   auto& collider = object.Add<BoxCollider2D>(art::kBaseSize - 2 * kColliderInset);
   collider.SetOffset(middle);
   collider.SetSharedMaterial(Grip());

@@ -1,5 +1,5 @@
 #include <SDL_image.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <atomic>
 #include <limits>
@@ -11,6 +11,7 @@
 #include "platform/graphics/draw/parallel.h"
 #include "platform/graphics/draw/sdl_handles.h"
 #include "platform/graphics/sprite.h"
+#include "platform/graphics/svg_top.h"
 #include "platform/per_run.h"
 
 namespace zorva {
@@ -33,6 +34,12 @@ std::optional<Rect> ViewBox(const pugi::xml_node& root) {
 void SetAttribute(pugi::xml_node& node, const char* name, const std::string& value) {
   node.remove_attribute(name);
   node.append_attribute(name) = value.c_str();
+}
+
+std::string TextOf(const pugi::xml_node& node) {
+  std::ostringstream text;
+  node.print(text, "", pugi::format_raw);
+  return text.str();
 }
 
 class SvgTexture : public Texture {
@@ -92,10 +99,7 @@ class SvgTexture : public Texture {
     SetAttribute(root, "preserveAspectRatio", "xMinYMin slice");
     SetAttribute(root, "transform",
                  fmt::format("scale({} {}) translate({} {})", scale.x, scale.y, -corner.x, -corner.y));
-
-    std::ostringstream text;
-    root.print(text, "", pugi::format_raw);
-    return text.str();
+    return TextOf(root);
   }
 
   std::string svg_;
@@ -177,6 +181,19 @@ TexturePtr Texture::FromSvg(std::string svg) {
   auto texture = std::make_shared<SvgTexture>(svg, std::string_view(svg).substr(0, kQuotedLength));
   cache.bySvg[std::move(svg)] = texture;
   return texture;
+}
+
+TexturePtr TopOfSvg(std::string_view name, float height) {
+  const Vec2 size = Texture::Load(name)->Size();
+  pugi::xml_document document;
+  document.load_file(Resources::Require(name).c_str());
+  pugi::xml_node root = document.child("svg");
+  const Rect view = ViewBox(root).value_or(Rect{Vec2(0), size});
+  SetAttribute(root, "height", fmt::to_string(height));
+  SetAttribute(
+      root, "viewBox",
+      fmt::format("{} {} {} {}", view.min.x, view.min.y, view.size.x, view.size.y * height / size.y));
+  return Texture::FromSvg(TextOf(root));
 }
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap, Filter filter) {
