@@ -92,7 +92,7 @@ void LooksPanel(SceneObject& parent, const Skins& skins, WordTable& table) {
         NumberedChoice<FontSelectionToggle>(styleRow, std::to_string(style), style, kStyleChoiceSize, table);
     auto& sample = choice.AddChild("Sample");
     sample.SetLocalScale(Vec3(0.6f));
-    StyledLetter(sample, style, kInk).text = "A";
+    StyledLetter(sample, style, kInk).text = 'A';
   }
 }
 
