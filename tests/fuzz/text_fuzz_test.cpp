@@ -1,4 +1,5 @@
 #include "fuzz/fuzzer.h"
+#include "legacy/wordgame/board_file.h"
 #include "platform/graphics/text/rich_text.h"
 #include "platform/graphics/text/text_layout.h"
 #include "platform/text_util.h"
@@ -33,6 +34,22 @@ TEST_F(TextFuzz, RichTextLosesNothingButTagsAndIsSetAtRealPlaces) {
     EXPECT_GT(layout.fontSize, 0);
     for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_TRUE(std::isfinite(glm::length(glyph.pen)));
     return styled.size() < written.size();
+  });
+}
+
+TEST_F(TextFuzz, AStoredBoardIsRefusedWithAReasonOrHoldsNoMoreThanWasWritten) {
+  const Plan plan{.seeds = {"Pets_0,2,CAT_É,11C11A11T00-\r\n"}, .words = {",", "_", "11A", "00-"}};
+  Fuzz(plan, [](std::string_view text) {
+    const auto [board, error] = ParseWordBoard(text);
+    EXPECT_EQ(board != nullptr, error.empty());
+    if (!board) return false;
+    EXPECT_GE(board->size, 0);
+    EXPECT_LE(board->wordTiles.size(), text.size() / 3);
+    EXPECT_EQ(board->Copy()->wordTiles, board->wordTiles);
+    for (const WordBoard::WordTile& tile : board->wordTiles) {
+      EXPECT_EQ(TileLetters(LetterAsText(tile.letter)), std::u16string(1, tile.letter));
+    }
+    return true;
   });
 }
 
