@@ -18,8 +18,7 @@ li::before { content: "\2022" attr(id) }
 <h1 style="position: absolute; top: 3em; z-index: 2">Title &amp; more</h1>
 <p class="a">Some <b>bold</b> text<br>and <a href="../other.html?x=1#y">a link</a>.</p>
 <ol start="3" style="list-style-type: lower-roman"><li id="c">one</li><li>two</li></ol>
-<table style="display: table"><tr style="display: table-row">
-<td colspan="2147483647" rowspan="2" style="display: table-cell">cell</td></tr></table>
+<table><tr><td colspan="2147483647" rowspan="2">cell</td></tr></table>
 <div><pre>a  b</pre><img src="x.png" width="10" height="20"></div>
 </body></html>)";
 
@@ -67,6 +66,12 @@ TEST_F(PageFuzz, APageIsRefusedOrLaidOutAndItsRelativeLinksStayOnItsSite) {
     }
     return !page->words.empty();
   });
+}
+
+TEST_F(PageFuzz, ACellThatSpansBillionsOfColumnsIsRefusedWithoutMakingThem) {
+  EXPECT_FALSE(LayOutPage(R"(<table style="display: table"><tr style="display: table-row">)"
+                          R"(<td colspan="2147483647" style="display: table-cell">)",
+                          {540, 900}));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "fuzz/fuzzer.h"
 #include "platform/files.h"
 #include "platform/store.h"
+#include "screens/scene_names.h"
 #include "server/game_service.h"
 #include "services/consent/gdpr_dialog_controller.h"
-#include "screens/scene_names.h"
 #include "services/remote_settings.h"
 #include "services/scores/stat_screen_controller.h"
 #include "support/game_test.h"
@@ -83,8 +83,9 @@ TEST_F(ReplyFuzz, AnyTopScoreReplyEndsInATableOrAnError) {
 }
 
 TEST(SettingsFuzz, LineBreaksMeanNothingAndNoTextSpoilsTheEntryAfterIt) {
-  const Plan plan{.seeds = {"fetch_scores:1#\r\nallow_interstitial_for_reward: 0#\nunlimited_reward_message:A_b<br>c#"},
-                  .words = {"#", ":", "_", "<br>", "<br", "fetch_scores", "unlimited_reward_message"}};
+  const Plan plan{
+      .seeds = {"fetch_scores:1#\r\nallow_interstitial_for_reward: 0#\nunlimited_reward_message:A_b<br>c#"},
+      .words = {"#", ":", "_", "<br>", "<br", "fetch_scores", "unlimited_reward_message"}};
   Fuzz(plan, [](std::string_view text) {
     const RemoteSettings settings = ParseRemoteSettings(text);
     const RemoteSettings broken = ParseRemoteSettings(std::string(text).insert(text.size() / 2, "\r\n"));

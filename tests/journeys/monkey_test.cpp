@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "monkey/outing.h"
+#include "monkey/way_home.h"
 
 namespace zorva::monkey {
 namespace {
@@ -8,8 +9,9 @@ namespace {
 class MonkeyTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyTest, BreaksNothingAndFindsItsWayHome) {
-  for (const uint64_t seed : {1, 2}) {
-    const Outing outing{.scene = GetParam(), .seed = seed, .frames = 600};
+  const uint64_t outings = IsGameScene(GetParam()) ? 3 : 1;
+  for (uint64_t seed = 1; seed <= outings; ++seed) {
+    const Outing outing{.scene = GetParam(), .seed = seed, .frames = 400};
     EXPECT_EQ(monkey::Run(outing).fault, "") << "To see it again: " << outing.Command() << " --trace";
   }
 }

@@ -10,7 +10,7 @@
 namespace zorva::monkey {
 namespace {
 
-constexpr int kKeyCount = int(Key::Pad0) + 1;
+constexpr int kKeyCount = int(Key::Pad1) + 1;
 constexpr Key kMenuKeys[] = {Key::Escape, Key::Return, Key::Return, Key::Left,
                              Key::Right,  Key::Up,     Key::Down};
 
