@@ -121,15 +121,18 @@ class PageRecorder final : public lh::document_container {
   }
 
   void draw_borders(lh::uint_ptr, const lh::borders& borders, const lh::position& box, bool) override {
-    const auto line = [&](const lh::border& border, const lh::position& strip) {
+    const auto line = [&](const lh::border& border, const Rect& strip) {
       if (border.width > 0 && border.style > lh::border_style_hidden) {
-        page.fills.push_back({RectOf(strip), ColorOf(border.color)});
+        page.fills.push_back({strip, ColorOf(border.color)});
       }
     };
-    line(borders.top, {box.x, box.y, box.width, borders.top.width});
-    line(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
-    line(borders.left, {box.x, box.y, borders.left.width, box.height});
-    line(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+    // In floats, because a page can ask for widths that would overflow an int.
+    const Rect area = RectOf(box);
+    const Vec2 top(area.size.x, borders.top.width), right(borders.right.width, area.size.y);
+    line(borders.top, {area.Max() - top, top});
+    line(borders.bottom, {area.min, Vec2(area.size.x, borders.bottom.width)});
+    line(borders.left, {area.min, Vec2(borders.left.width, area.size.y)});
+    line(borders.right, {area.Max() - right, right});
   }
 
   int pt_to_px(int points) const override { return RoundToInt(points * 96.0 / 72); }
