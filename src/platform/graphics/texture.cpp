@@ -60,6 +60,10 @@ class SvgTexture : public Texture {
   float MaxScale() const override { return std::numeric_limits<float>::infinity(); }
 
   Bitmap PixelsAt(Vec2i size, Vec2i margin) const override {
+    // Surfaces share their format under a lock that a race detector can't see. Held for good, it is never
+    // made by one band and freed by another.
+    [[maybe_unused]] static const auto* const format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+
     Bitmap bitmap = Bitmap::Filled(size - 2 * margin, {});
     const int width = bitmap.size.x;
     const int height = bitmap.size.y;
