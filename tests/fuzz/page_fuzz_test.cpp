@@ -13,6 +13,8 @@ using PageFuzz = SceneTest;
 constexpr std::string_view kBusyPage = R"(<html><head><style>
 p.a > b, #c:nth-child(2n+1) { color: rgb(1, 2, 3); margin: 4px 10%; font: bold 12px/20px serif }
 li::before { content: "\2022" attr(id) }
+table { display: table; width: 100%; border-spacing: 2px } tr { display: table-row; height: 10% }
+td { display: table-cell; width: 30% }
 @media (max-width: 600px) { div { float: left; width: 50%; border: 1px solid #abc } }
 </style></head><body bgcolor="#fff">
 <h1 style="position: absolute; top: 3em; z-index: 2">Title &amp; more</h1>
@@ -68,10 +70,10 @@ TEST_F(PageFuzz, APageIsRefusedOrLaidOutAndItsRelativeLinksStayOnItsSite) {
   });
 }
 
-TEST_F(PageFuzz, ACellThatSpansBillionsOfColumnsIsRefusedWithoutMakingThem) {
-  EXPECT_FALSE(LayOutPage(R"(<table style="display: table"><tr style="display: table-row">)"
-                          R"(<td colspan="2147483647" style="display: table-cell">)",
-                          {540, 900}));
+TEST_F(PageFuzz, ACellThatSpansBillionsOfColumnsIsLaidOutWithoutMakingThem) {
+  EXPECT_TRUE(LayOutPage(R"(<table style="display: table"><tr style="display: table-row">)"
+                         R"(<td colspan="2147483647" style="display: table-cell">)",
+                         {540, 900}));
 }
 
 }  // namespace

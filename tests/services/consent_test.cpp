@@ -172,10 +172,8 @@ TEST_F(PageTest, OnlyTheTextIsShownWrappedToTheViewAndATangleIsRefused) {
 
   std::string tangle;
   for (int i = 0; i < 500; ++i) tangle += "<div style='float: left'>";
-  const std::string refused[] = {
-      tangle, "<style>p { --a: var(--a); color: var(--a) }</style><p>x",
-      "<style>@media ( {{ a[ { : ; @import url(</style>",
-      "<style>table { display: table } td { display: table-cell }</style><table><td colspan=900000000>x"};
+  const std::string refused[] = {tangle, "<style>p { --a: var(--a); color: var(--a) }</style><p>x",
+                                 "<style>@media ( {{ a[ { : ; @import url(</style>"};
   for (const std::string& html : refused) EXPECT_FALSE(LayOutPage(html, {160, 400})) << html.substr(0, 60);
   EXPECT_TRUE(LayOutPage("\xff\xfe<<&#xFFFFFFFF;", {160, 400}));
 }

@@ -178,12 +178,11 @@ bool HasVariablesOrTooManyTags(std::string_view html) {
          !std::ranges::search(html, std::string_view("var("), {}, lowerCase).empty();
 }
 
-/// A cell may span any number of columns, so the default style shows tables as plain blocks.
-bool HasTableOrTangle(const lh::element& element, int levels) {
-  const lh::style_display display = element.get_display();
-  if (levels == 0 || display == lh::display_table || display == lh::display_inline_table) return true;
+/// Layout recurses through the elements, so their depth is limited.
+bool IsNestedDeeperThan(const lh::element& element, int levels) {
+  if (levels == 0) return true;
   for (int i = 0; i < int(element.get_children_count()); ++i) {
-    if (HasTableOrTangle(*element.get_child(i), levels - 1)) return true;
+    if (IsNestedDeeperThan(*element.get_child(i), levels - 1)) return true;
   }
   return false;
 }
@@ -217,7 +216,7 @@ std::optional<PageLayout> Record(std::string_view html, Vec2i viewSize) {
   PageRecorder recorder(viewSize);
   const auto document =
       lh::document::createFromUTF8(EncodeUtf8(DecodeUtf8(html)).c_str(), &recorder, &context);
-  if (!document->root() || HasTableOrTangle(*document->root(), kDeepestNesting)) return std::nullopt;
+  if (!document->root() || IsNestedDeeperThan(*document->root(), kDeepestNesting)) return std::nullopt;
 
   document->render(viewSize.x);
   const lh::position everything(0, 0, viewSize.x, document->height());
