@@ -1,6 +1,7 @@
 #pragma once
 
 #include "legacy/game_screen/game_screen_controller.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/particle_system.h"
 
 namespace zorva {
@@ -21,6 +22,10 @@ class GameBoard : public ScreenController {
 /// Celebrates a win with the particles of its descendant "Particle".
 class WinBoardController : public GameBoard {
  public:
+  // Deliberately inert.
+  Vec3 cameraOriginalPosition{0};
+  Ref<Camera> activeCamera;
+
   void Show() override;
   void Hide() override;
   /// Leaves a board that is off, off.

@@ -19,6 +19,9 @@ class GameScreenController : public ScreenController {
  public:
   static inline Ref<GameScreenController> instance;
 
+  /// Deliberately inert: the bus keeps the list that counts.
+  std::vector<std::string> startedObjectNamesToWaitFor;
+
   /// Shows the tutorial page of that name, pauses, and remembers that it was seen.
   void ShowTutorial(std::string_view sectionName);
   void ShowOneTimeOnlyTutorial(std::string_view sectionName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/camera.h"
 #include "platform/physics2d.h"
 
 namespace zorva {
@@ -44,6 +45,10 @@ class MoveInsideScreen : public Component {
  public:
   /// For each physics step.
   Vec3 speed{0};
+  // Deliberately inert: only colliders turn it round.
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  Vec3 TopLeftScreenBound{0}, BottomRightScreenBound{0};
+  Ref<Camera> gameCamera;
 
  private:
   void OnFixedStep() override { Object().Translate(speed); }
