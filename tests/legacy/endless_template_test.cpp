@@ -1,3 +1,4 @@
+#include "ads/inert_ads.h"
 #include "content/level/templates.h"
 #include "foundation/game_manager.h"
 #include "legacy/endless_template/block_spawner.h"
@@ -47,6 +48,33 @@ TEST_F(EndlessTemplateTest, EscapeStopsTheTapsAndOnlyTheButtonStopsTime) {
   driver->Press(Key::Escape);
   EXPECT_FALSE(FindObject("PausePanel"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(EndlessTemplateTest, FullScreenModeLastsThroughARetryAndEndsWithTheScene) {
+  for (const char* exit : {"HomeButton", "MenuButton"}) {
+    Open("MainGame");
+    InGameGUI::instance->RetryBtn();
+    for (int frame = 0; frame < 5; ++frame) {
+      Frames(1);
+      EXPECT_TRUE(Display::IsFullScreen());
+    }
+    State().gameOver = true;
+    Wait(2);
+    Tap(exit);
+    Frames(2);
+    EXPECT_FALSE(Display::IsFullScreen()) << exit;
+  }
+}
+
+TEST_F(EndlessTemplateTest, AGameOverIsNotedAsAChanceForAnAdOnlyWhileAdsAreAllowed) {
+  Open("MainGame");
+  State().canShowAds = false;
+  State().gameOver = true;
+  Frames(2);
+  EXPECT_EQ(GameOverAds::instance->i, 0);
+  State().canShowAds = true;
+  Frames(1);
+  EXPECT_EQ(GameOverAds::instance->i, 1);
 }
 
 TEST_F(EndlessTemplateTest, ANewBestShowsAFrameLate) {

@@ -8,6 +8,7 @@
 #include "screens/buttons/toggle_button.h"
 #include "screens/buttons/wux_animated_button.h"
 #include "screens/navigation/pass_through_plane.h"
+#include "services/sharing/share_buttons.h"
 
 namespace zorva {
 namespace {
@@ -87,6 +88,18 @@ TEST_F(ButtonTest, OnAPlaneOnlyARubberButtonClicksAndOnlyWithThePlanesLeave) {
   EXPECT_THAT(Gesture(), ElementsAre("pre A", "A"));
   plane.open = false;
   EXPECT_THAT(Gesture(), ElementsAre("pre A"));
+}
+
+TEST_F(ButtonTest, TheShareButtonsReportNoClickOrStayHidden) {
+  screen->Object().Add<ShareController>();
+  auto& silent = Place<TwitterShareButton>();
+  EXPECT_THAT(Gesture(), IsEmpty());
+  EXPECT_FALSE(Shows(silent, "DownState"));
+
+  auto& hidden = Place<FBShareButton>();
+  EXPECT_FALSE(hidden.Object().IsActive());
+  hidden.Object().SetActive(true);
+  EXPECT_FALSE(hidden.Object().IsActive());
 }
 
 TEST_F(ButtonTest, TheSpecialButtonsReportInTheirOwnWays) {

@@ -41,7 +41,7 @@ TEST_F(SharingTest, AShareWritesItsBandOfTheScreenAndSurvivesAFolderThatCantBeWr
   DataFolder::Set(dataFolder.Path());
   Tap("ShareButton");
   ASSERT_EQ(share.sent.size(), 1u);
-  EXPECT_THAT(share.sent[0].text, StartsWith("Bet my Score 77 download "));
+  EXPECT_EQ(share.sent[0].text, "Bet my Score 77 download Zorva");
   EXPECT_THAT(share.sent[0].stream, MatchesRegex("file:///.*/2024-03-0[56]-[0-9]{6}\\.png"));
   EXPECT_EQ(PngFormat(share.sent[0].stream.substr(7)), std::tuple(540, 384, kRgb));
 

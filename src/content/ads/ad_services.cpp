@@ -1,6 +1,7 @@
 #include "ads/ad_mob_controller.h"
 #include "ads/ad_mob_listener.h"
 #include "ads/generic_game_settings.h"
+#include "ads/inert_ads.h"
 #include "ads/interstitial_ad_listener.h"
 #include "ads/interstitial_wait_canvas.h"
 #include "content/ads/ads.h"
@@ -28,6 +29,13 @@ void WaitOverlay(SceneObject& anchor) {
   overlay.messageTextField = Note(column, "", kMist);
 }
 
+void OtherProviders() {
+  auto& providers = SceneObject::Create("AdsController");
+  providers.Add<AdsController>();
+  providers.Add<AltAdsController>();
+  providers.Add<AdsManager>();
+}
+
 }  // namespace
 
 void AdServices() {
@@ -36,6 +44,7 @@ void AdServices() {
   WaitOverlay(SceneObject::Create("AdMobController").Add<AdMobController>().Object());
   SceneObject::Create("AdMobListener").Add<AdMobListener>();
   SceneObject::Create("InterstitialAdListener").Add<InterstitialAdListener>();
+  OtherProviders();
 }
 
 }  // namespace zorva::content

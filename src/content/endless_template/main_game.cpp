@@ -1,3 +1,4 @@
+#include "ads/inert_ads.h"
 #include "content/cues.h"
 #include "content/endless_template/template_scenes.h"
 #include "content/level/geometry.h"
@@ -152,6 +153,7 @@ void MainGame() {
   theme::Sky(camera, challenge ? Challenge::Sky(*challenge) : art::Sky::Endless);
   AddScreenController<ScreenController>().musicAudioClip = sounds::LevelMusic().front();
   MainGameHud();
+  SceneObject::Create("GameOverAds").Add<GameOverAds>();
   Run(Spawner(), camera);
   Taps();
   if (!challenge) return;

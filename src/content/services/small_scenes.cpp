@@ -9,6 +9,7 @@
 #include "screens/scene_names.h"
 #include "screens/startup/loading_screen_controller.h"
 #include "services/game_services/game_services_manager.h"
+#include "services/game_services/leaderboard_ios_manager.h"
 #include "services/sharing/camera_capture.h"
 #include "services/sharing/share_screen_shot.h"
 
@@ -107,7 +108,8 @@ void ShareScene() {
   Sky(MainCamera(), art::Sky::Morning);
   auto& share = SceneObject::Create("ShareScreenShot").Add<ShareScreenShot>();
   share.subject = Settings::GetString("app.name");
-  share.AndroidUrl = Settings::GetString("links.store");
+  // Without a store page the text names the game, so that it does not break off.
+  share.AndroidUrl = Settings::GetString("links.store", share.subject);
 
   auto& sheet =
       Sheet(Screen(), "Share", "Saves a picture of a score, opens it, and copies a line to send with it.");
@@ -144,6 +146,7 @@ void GameServicesScene() {
 
   auto& service = SceneObject::Create("GameServicesManager");
   service.Add<Manager>().gameServiceProxy = service.Add<GameServicesProxy>();
+  SceneObject::Create("LeaderboardiOSManager").Add<LeaderboardiOSManager>();
 }
 
 }  // namespace zorva::content

@@ -30,6 +30,11 @@ void InGameGUI::OnStart() {
   BindButtons();
 }
 
+void InGameGUI::OnDestroyed() {
+  // No other screen has a way out of full-screen mode. A retry stays in it, or the window would flicker.
+  if (!isRetrying_) Display::SetFullScreen(false);
+}
+
 void InGameGUI::BindButtons() {
   pauseBtn->onClick.Add(*this, &InGameGUI::PauseBtn);
   resumeBtn->onClick.Add(*this, &InGameGUI::ResumeBtn);
@@ -94,6 +99,7 @@ void InGameGUI::HomeBtn() {
 void InGameGUI::RetryBtn() {
   EndPause();
   Click();
+  isRetrying_ = true;
   Scenes::Load(Scenes::ActiveName());
 }
 

@@ -33,6 +33,7 @@ class InGameGUI : public ClickingComponent, public MasterSoundSwitch {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroyed() override;
 
   void BindButtons();
   void ShowPause(bool paused);
@@ -41,6 +42,7 @@ class InGameGUI : public ClickingComponent, public MasterSoundSwitch {
   void ShowGameOverPanel() { gameOverPanel->SetActive(true); }
 
   bool resultIsAnnounced_ = false;
+  bool isRetrying_ = false;
 };
 
 }  // namespace zorva::inline Kestrava

@@ -3,6 +3,7 @@
 #include "content/samples/words/tiles.h"
 #include "content/samples/words/word_table.h"
 #include "legacy/wordgame/selection_toggles.h"
+#include "legacy/wordgame/word_game_level_manager.h"
 
 namespace zorva::content {
 namespace {
@@ -109,6 +110,7 @@ SceneObject& SolvedDialog(SceneObject& screen, WordTable& table) {
 
 void WordBoardScene() {
   Sky(MainCamera(), art::Sky::Dusk);
+  SceneObject::Create("LevelManager").Add<WordGameLevelManager>();
   const Skins skins = TileSkins();
   auto& screen = SampleScreen();
   auto& page = Nudge(Column(screen), {0, -kButtonHeight / 2});
