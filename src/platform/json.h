@@ -17,7 +17,6 @@ class Json {
   static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
   bool IsNull() const;
-  bool IsObject() const;
   bool IsArray() const;
 
   Json operator[](std::string_view member) const;
@@ -27,8 +26,6 @@ class Json {
   std::optional<std::string> AsString() const;
   /// Nothing for a fraction or a number that an int cannot hold.
   std::optional<int> AsInt() const;
-  std::optional<double> AsNumber() const;
-  std::optional<bool> AsBool() const;
 
  private:
   explicit Json(std::shared_ptr<const void> value) : value_(std::move(value)) {}

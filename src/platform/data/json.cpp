@@ -64,7 +64,6 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
 }
 
 bool Json::IsNull() const { return Node(value_).is_null(); }
-bool Json::IsObject() const { return Node(value_).is_object(); }
 bool Json::IsArray() const { return Node(value_).is_array(); }
 
 Json Json::operator[](std::string_view member) const {
@@ -84,14 +83,6 @@ std::optional<std::string> Json::AsString() const {
 }
 
 std::optional<int> Json::AsInt() const { return JsonInt(Node(value_)); }
-
-std::optional<double> Json::AsNumber() const {
-  return Node(value_).is_number() ? std::optional(Node(value_).get<double>()) : std::nullopt;
-}
-
-std::optional<bool> Json::AsBool() const {
-  return Node(value_).is_boolean() ? std::optional(Node(value_).get<bool>()) : std::nullopt;
-}
 
 std::string JsonQuote(std::string_view text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
