@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -14,7 +15,7 @@ inline constexpr int kSampleRate = 44100;
 using Signal = std::vector<float>;
 using Stereo = std::array<Signal, 2>;
 
-inline size_t Samples(double seconds) { return size_t(seconds * kSampleRate + 0.5); }
+inline size_t Samples(double seconds) { return size_t(std::lround(seconds * kSampleRate)); }
 inline double TimeOf(size_t sample) { return double(sample) / kSampleRate; }
 
 /// Adds `sound` from `seconds` on; `mix` grows as needed.

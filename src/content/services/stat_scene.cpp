@@ -11,8 +11,9 @@ using Controller = StatScreenController;
 
 constexpr float kSheetWidth = 1000;
 constexpr int kColumns = 2;
+constexpr int kRows = TopScores::kLimit / kColumns;
 constexpr float kRowHeight = 124;
-constexpr float kTableHeight = TopScores::kLimit / kColumns * (kRowHeight + kSpaceS);
+constexpr float kTableHeight = kRows * (kRowHeight + kSpaceS);
 constexpr float kFooterHeight = 64;
 constexpr float kRowRadius = 28;
 constexpr float kRankSize = 76;

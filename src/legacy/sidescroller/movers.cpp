@@ -19,6 +19,7 @@ void BackgroundPropSpawner::OnStart() {
   Run(Spawn());
 }
 
+// NOLINTNEXTLINE(clang-diagnostic-infinite-recursion): each routine waits before it starts the next.
 Routine BackgroundPropSpawner::Spawn() {
   co_await Seconds(Random::Range(minTimeBetweenSpawns, maxTimeBetweenSpawns));
   const bool facingLeft = Random::Range(0, 2) == 0;

@@ -1,6 +1,7 @@
 #include "legacy/wordgame/board_regions.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace zorva::wordsearch {

@@ -35,7 +35,8 @@ void Image::Draw(Painter& painter) {
   Rect area = Area();
   const Color shown = ShownColor();
   const float share = Clamp01(fillAmount);
-  if (!(shown.a > 0 && share > 0 && area.size.x > 0 && area.size.y > 0)) return;
+  const bool visible = shown.a > 0 && share > 0 && area.size.x > 0 && area.size.y > 0;
+  if (!visible) return;
 
   if (!sprite) {
     painter.FillRect(LeftPart(area, share), shown);

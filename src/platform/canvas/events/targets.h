@@ -21,9 +21,8 @@ bool IsExposed(const SceneObject& object);
 
 /// Calls every active, enabled handler of the object, each guarded.
 template <class Param, class Argument>
-void Tell(const Ref<SceneObject>& object, void (PointerHandler::*callback)(Param), const Argument& argument) {
-  // A handler may add components, or destroy the object and whatever holds the handle to it.
-  const Ref<SceneObject> target = object;
+void Tell(Ref<SceneObject> target, void (PointerHandler::*callback)(Param), const Argument& argument) {
+  // The handle is a copy: a handler may add components, or destroy the object and whatever held the handle.
   for (size_t i = 0; target && i < target->Components().size(); ++i) {
     Component& component = *target->Components()[i];
     auto* handler = component.IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
