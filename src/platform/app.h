@@ -21,6 +21,8 @@ struct AppConfig {
   Time::Date startDate;
   /// Frame times are made up rather than measured, so services must keep to the app's clocks.
   bool virtualClock = true;
+  /// Otherwise the store lives in memory, and the run leaves nothing behind.
+  bool savesProgress = true;
 };
 
 /// One run of the app: it owns the platform's services and puts a frame together. A window or a script

@@ -50,6 +50,13 @@ TEST(LevelFile, CellsOfOneLetterAreOnePieceOnlyWhereTheirSidesTouch) {
   EXPECT_EQ(block.CenterOf(block.pieces[0]), Vec2(-kCellSize, -kCellSize));
 }
 
+TEST(LevelFile, ColoursByLetterInEitherCaseAndRoundThePalette) {
+  const LevelData level = ParseLevel("palette: #ff0000 #0000ff\ncolouring: by-letter\nBbA\n\nCCb", "a.level");
+
+  constexpr Color32 kFirst{255, 0, 0, 255}, kSecond{0, 0, 255, 255};
+  EXPECT_THAT(level.colors, ElementsAre(kSecond, kSecond, kFirst, kFirst, kSecond));
+}
+
 TEST(LevelFile, NamesTheFileTheLineAndTheFault) {
   std::string tallPiece = "\n";
   for (int row = 0; row <= kMaxPieceRows; ++row) tallPiece += "A\n";

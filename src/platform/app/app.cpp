@@ -32,7 +32,7 @@ App::App(AppConfig config) {
   Resources::SetFolder(config.assetsFolder.empty() ? Resources::Locate() : config.assetsFolder);
   Settings::Load(Resources::Require(Settings::kDefaultsFile));
   if (config.settingsFile) Settings::Load(*config.settingsFile);
-  Store::Open(config.dataFolder / Store::kFileName);
+  if (config.savesProgress) Store::Open(config.dataFolder / Store::kFileName);
   if (!config.virtualClock) AudioSystem::OpenDevice();
   RunState<AppConfig>() = std::move(config);
 }

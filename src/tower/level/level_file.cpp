@@ -1,5 +1,6 @@
 #include "tower/level/level_file.h"
 
+#include <cctype>
 #include <charconv>
 #include <set>
 
@@ -20,6 +21,17 @@ Words SplitWords(std::string_view text) {
 
 bool IsCell(char c) { return c == BlockLayout::kHole || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+/// The palette that, taken in turn, gives every A and a the level's first colour, every B and b the second...
+std::vector<Color32> ColorsByLetter(const LevelData& level) {
+  std::vector<Color32> colors;
+  for (const BlockLayout& block : level.blocks) {
+    for (const PieceShape& piece : block.pieces) {
+      colors.push_back(level.colors[size_t(std::toupper(piece.letter) - 'A') % level.colors.size()]);
+    }
+  }
+  return colors;
+}
+
 class LevelParser {
  public:
   explicit LevelParser(std::string_view fileName) : fileName_(fileName) {}
@@ -32,6 +44,7 @@ class LevelParser {
     EndBlock();
     if (level_.blocks.empty()) throw LevelFileError(fmt::format("{}: the level has no blocks", fileName_));
     if (level_.colors.empty()) throw LevelFileError(fmt::format("{}: the level has no palette", fileName_));
+    if (colorsByLetter_) level_.colors = ColorsByLetter(level_);
     return std::move(level_);
   }
 
@@ -82,8 +95,10 @@ class LevelParser {
       level_.shouldRandomizeStartColor = true;
     } else if (mode == "per-block") {
       level_.shouldUsePerBlockColor = true;
+    } else if (mode == "by-letter") {
+      colorsByLetter_ = true;
     } else if (mode != "per-piece") {
-      Fail("\"{}\" is no colouring; there are per-piece, per-block, random and random-start", mode);
+      Fail("\"{}\" is no colouring; there are per-piece, per-block, by-letter, random and random-start", mode);
     }
   }
 
@@ -152,6 +167,7 @@ class LevelParser {
   LevelData level_;
   std::set<std::string_view> fields_;
   std::vector<std::string> rows_;
+  bool colorsByLetter_ = false;
   int line_ = 0;
   int blockLine_ = 0;
 };
