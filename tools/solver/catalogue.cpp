@@ -21,7 +21,7 @@ Level LevelFromFile(const std::filesystem::path& file) {
   const std::optional<std::string> text = ReadFile(file);
   if (!text) throw std::runtime_error(fmt::format("can't read {}", file.string()));
   return {.resourceName = file.string(),
-          .category = "DRAFTS",
+          .category = "STAGE1",
           .levelData = std::make_shared<const LevelData>(ParseLevel(*text, file.string()))};
 }
 

@@ -21,6 +21,13 @@ constexpr uint64_t kSolvingAttempts = 100;
 /// A run is kept only if it still wins with this much more time before each tap, so that none hangs on luck.
 constexpr int kHesitationFrames = 10;
 
+/// Without a store file, and so without its server, and without ads: a game that has no thread.
+GameOptions CopyableGame() {
+  return {.app = {.assetsFolder = SourcePath("assets"),
+                  .settingsFile = SourcePath("tools/solver/settings.json"),
+                  .savesProgress = false}};
+}
+
 /// Runs a check in a copy, so that the level stays as it was.
 Fault Check(const std::function<Fault()>& check) {
   std::string fault = InCopy([&] { return check().value_or(""); });
@@ -70,7 +77,7 @@ std::string DescribeDifficulty(std::string_view text) {
 
 Commands::Commands(Options options)
     : options_(std::move(options)),
-      game_({.app = {.assetsFolder = SourcePath("assets"), .savesProgress = false}}),
+      game_(CopyableGame()),
       driver_(game_.Platform()),
       catalogue_(Catalogue(game_)) {}
 

@@ -14,6 +14,7 @@ constexpr float kPixelsPerUnit = 13;
 constexpr int kTileWidth = 100;
 // Room for the base below a tower, and for the player piece and the number above it, in world units.
 constexpr float kFootRoom = 1.5f, kHeadRoom = 4;
+constexpr float kNumberSize = 1.3f;
 
 float HeightOf(const Level& level) {
   const auto data = LoadLevel(level.resourceName);
@@ -25,7 +26,9 @@ float HeightOf(const Level& level) {
 void AddNumber(int number) {
   auto& label = SceneObject::Create("Number");
   label.SetY(kHeadRoom - 1);
-  label.Add<TextMesh>().text = std::to_string(number);
+  auto& mesh = label.Add<TextMesh>();
+  mesh.text = std::to_string(number);
+  mesh.style.size = kNumberSize;
 }
 
 /// The running level's tower, standing on the bottom edge of the screen.
