@@ -10,8 +10,10 @@ namespace {
 /// From a recording's last tap to the win.
 constexpr float kLongestFinish = 6;
 constexpr float kLongestSettling = 8;
-/// An eighth of a cell, which a tall tower may sag by as it takes its own weight.
-constexpr float kLargestDrift = 0.1f;
+constexpr float kLargestDrift = kCellSize / 8;
+// Play never puts the whole weight on a tall tower at once. That may sway it, but nothing may come loose.
+constexpr float kFullWeightSeconds = 2;
+constexpr float kLargestSway = kCellSize / 3;
 
 }  // namespace
 
@@ -65,25 +67,27 @@ Fault Trial::WatchAtRest() {
   std::vector<Vec3> places;
   for (const auto& body : bodies) places.push_back(body->Object().Position());
 
-  const auto watch = [&]() -> Fault {
-    const bool rests = driver_.WaitUntil([&] { return std::ranges::all_of(bodies, &Rigidbody2D::IsSleeping); },
-                                         kLongestSettling);
+  const auto isAsleep = [&] { return std::ranges::all_of(bodies, &Rigidbody2D::IsSleeping); };
+  const auto findDrift = [&](float largest) -> Fault {
     for (size_t i = 0; i < bodies.size(); ++i) {
       const SceneObject& object = bodies[i]->Object();
       const float drift = glm::distance(object.Position(), places[i]);
-      if (drift <= kLargestDrift) continue;
+      if (drift <= largest) continue;
       return fmt::format("{}, about {:.0f} rows down, moves {:.2f} by itself", object.name,
                          -places[i].y / kCellSize, drift);
     }
-    return rests ? Fault() : "the tower never comes to rest";
+    return std::nullopt;
   };
-  if (Fault fault = watch()) return fault;
+
+  const bool fallsAsleep = driver_.WaitUntil(isAsleep, kLongestSettling);
+  if (Fault fault = findDrift(kLargestDrift)) return fault;
+  if (!fallsAsleep) return "the tower never comes to rest";
 
   // The foot of a tall tower lies in the zone that clears fallen pieces away.
   FindObjectWithTag(kDestroyTriggerTag)->SetActive(false);
   for (const auto& piece : pieces_) piece->isKinematic = false;
-  driver_.Frames(1);
-  return watch();
+  driver_.Wait(kFullWeightSeconds);
+  return findDrift(kLargestSway);
 }
 
 }  // namespace zorva::solver
