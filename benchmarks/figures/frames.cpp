@@ -10,6 +10,9 @@
 #include "platform/graphics/rendering.h"
 #include "platform/physics2d.h"
 #include "screens/scene_names.h"
+#include "solver/catalogue.h"
+#include "solver/ledger.h"
+#include "solver/trial.h"
 
 namespace zorva::figures {
 namespace {
@@ -17,39 +20,31 @@ namespace {
 constexpr int kRuns = 5;
 constexpr std::array kStages{"STAGE1", "STAGE2", "STAGE3"};
 
-std::vector<Level> Catalogue() {
-  std::vector<Level> levels;
-  for (const char* stage : kStages) {
-    std::ranges::copy(GameManager::instance->levels.at(stage), std::back_inserter(levels));
-  }
-  return levels;
-}
+/// A level, started and ready for its recorded winning run.
+class RecordedWin {
+ public:
+  RecordedWin(TimedGame& run, const Level& level) : level_(level), trial_(run.game, run.driver, level) {}
 
-/// Taps the highest piece in view, at a human pace, until the level is decided. True for a win.
-bool PlayFromTheTop(TimedGame& run) {
-  constexpr float kSecondsBetweenTaps = 0.5f;
-  const auto heightOf = [](const Ref<PieceScript>& piece) { return piece->Object().Position().y; };
-  while (LevelPlayer::Result() == LevelPlayer::Outcome::Open) {
-    auto pieces = LevelPlayer::Pieces();
-    std::erase_if(pieces, [](const auto& piece) { return !Driver::TapPoint(piece->Object()); });
-    if (pieces.empty()) break;
-    run.player.Tap(*std::ranges::max(pieces, {}, heightOf));
-    run.driver.Wait(kSecondsBetweenTaps);
-    run.player.Settle();
+  void Play() {
+    static const solver::Ledger solutions = solver::Ledger::Solutions();
+    const auto recording = solver::Recording::Parse(solutions.Of(level_));
+    const solver::Fault fault = recording ? trial_.Replay(*recording) : "there is no recorded run";
+    Require(!fault, fmt::format("in {} {}", level_.resourceName, fault.value_or("")));
   }
-  return LevelPlayer::Result() == LevelPlayer::Outcome::Won;
-}
 
-/// For each level that is won, the seconds of all its frames and those of them inside Box2D.
+ private:
+  Level level_;
+  solver::Trial trial_;
+};
+
+/// For each level, the seconds of all its frames and those of them inside Box2D.
 std::vector<Ratio> FramesBesideSolver() {
-  TimedGame run(kTitleScene);
+  TimedGame run;
   std::vector<Ratio> levels;
-  for (const Level& level : Catalogue()) {
-    run.player.Start(level);
+  for (const Level& level : solver::Catalogue(run.game)) {
+    RecordedWin win(run, level);
     const auto solverBefore = Physics2D::SolverTime();
-    bool won = false;
-    const std::vector<double> times = run.FrameTimes([&] { won = PlayFromTheTop(run); });
-    if (!won) continue;
+    const std::vector<double> times = run.FrameTimes([&] { win.Play(); });
     levels.push_back({std::reduce(times.begin(), times.end()),
                       std::chrono::duration<double>(Physics2D::SolverTime() - solverBefore).count()});
   }
@@ -63,17 +58,17 @@ struct FrameCosts {
 };
 
 int MostDrawCalls() {
-  TimedGame run(kTitleScene);
+  TimedGame run;
   int most = 0;
-  for (const Level& level : Catalogue()) {
-    run.player.Start(level);
+  for (const Level& level : solver::Catalogue(run.game)) {
+    RecordedWin win(run, level);
     int frame = 0;
     run.driver.afterFrame = [&](auto) {
       constexpr int kFramesPerSample = 60;
       most = std::max(most, Rendering::Statistics().drawCalls);
       Rendering::DrawOffscreen(frame++ % kFramesPerSample == 0);
     };
-    PlayFromTheTop(run);
+    win.Play();
     run.driver.afterFrame = nullptr;
   }
   return most;
@@ -88,14 +83,14 @@ struct DrawnFrames {
 };
 
 double MedianDrawnFrame(TimedGame& run, const Level& level) {
-  run.player.Start(level);
+  RecordedWin win(run, level);
   std::vector<double> times;
   int drawnFrames = Rendering::Statistics().drawnFrames;
   run.driver.afterFrame = [&](std::chrono::duration<double> took) {
     const int before = std::exchange(drawnFrames, Rendering::Statistics().drawnFrames);
     if (drawnFrames > before) times.push_back(took.count());
   };
-  PlayFromTheTop(run);
+  win.Play();
   run.driver.afterFrame = nullptr;
   return Median(times);
 }
@@ -111,9 +106,7 @@ DrawnFrames VisitStage(const std::string& stage) {
     run.Tap(button);
     run.driver.Wait(kTurnSeconds);
   };
-  const auto slowest = [&](const std::function<void()>& play) {
-    return std::ranges::max(run.FrameTimes(play));
-  };
+  const auto slowest = [&](const std::function<void()>& play) { return std::ranges::max(run.FrameTimes(play)); };
 
   Rendering::DrawOffscreen(true);
   tapAndWait(stage);
@@ -146,7 +139,7 @@ Figures FrameCost() {
     return costs;
   });
   return {{"frames without drawing / Box2D's steps", kGoal, total.Quotient(),
-           fmt::format("{:.0f} ms / {:.0f} ms over {} wins, {} of them above the goal", total.value * 1e3,
+           fmt::format("{:.0f} ms / {:.0f} ms over {} recorded wins, {} of them above the goal", total.value * 1e3,
                        total.yardstick * 1e3, levels, levelsAboveGoal)}};
 }
 
