@@ -11,8 +11,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 # Recorded runs must replay exactly, so no build may fuse a multiplication with an addition.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # g++ 12 reports overlapping copies inside std::string's operator+ where there are none.
-  add_compile_options(-Wno-restrict)
+  # g++ 12 reports overlapping and overlong copies inside std::string where there are none.
+  add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 if(ZORVA_WERROR)
   add_compile_options(-Werror)

@@ -106,7 +106,9 @@ DrawnFrames VisitStage(const std::string& stage) {
     run.Tap(button);
     run.driver.Wait(kTurnSeconds);
   };
-  const auto slowest = [&](const std::function<void()>& play) { return std::ranges::max(run.FrameTimes(play)); };
+  const auto slowest = [&](const std::function<void()>& play) {
+    return std::ranges::max(run.FrameTimes(play));
+  };
 
   Rendering::DrawOffscreen(true);
   tapAndWait(stage);
@@ -139,8 +141,8 @@ Figures FrameCost() {
     return costs;
   });
   return {{"frames without drawing / Box2D's steps", kGoal, total.Quotient(),
-           fmt::format("{:.0f} ms / {:.0f} ms over {} recorded wins, {} of them above the goal", total.value * 1e3,
-                       total.yardstick * 1e3, levels, levelsAboveGoal)}};
+           fmt::format("{:.0f} ms / {:.0f} ms over {} recorded wins, {} of them above the goal",
+                       total.value * 1e3, total.yardstick * 1e3, levels, levelsAboveGoal)}};
 }
 
 Figures Drawing() {

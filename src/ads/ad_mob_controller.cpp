@@ -58,7 +58,7 @@ std::vector<std::string> AdMobController::testDevices() { return Settings::GetSt
 
 void AdMobController::SetConsent(std::string_view choice) {
   Log("AdMobController.SetConsent {}", choice);
-  npa = std::string(choice == kPersonalisedAds ? "0" : "1");
+  npa = choice == kPersonalisedAds ? "0" : "1";
 }
 
 AdRequest AdMobController::createAdRequest() {

@@ -100,7 +100,8 @@ std::string CurveSvg(std::span<const Level> levels, const Ledger& difficulties) 
   chart.Bars(careless);
   chart.Trend(careless, kCareless);
   chart.Trend(careful, kCareful);
-  chart.Label({kPlotCorner.x, 30}, "Wins of the careless player: each level, and the trend", "start", kCareless);
+  chart.Label({kPlotCorner.x, 30}, "Wins of the careless player: each level, and the trend", "start",
+              kCareless);
   chart.Label({kPlotCorner.x + kPlotSize.x, 30}, "Wins of the careful player: the trend", "end", kCareful);
   return chart.Svg();
 }

@@ -17,8 +17,9 @@ Ledger Ledger::Solutions() {
 }
 
 Ledger Ledger::Difficulties() {
-  return {"tools/solver/difficulty.txt",
-          "Written by `zorva-solver measure`. A level, then WINS/PLAYS of the careless and the careful player."};
+  return {
+      "tools/solver/difficulty.txt",
+      "Written by `zorva-solver measure`. A level, then WINS/PLAYS of the careless and the careful player."};
 }
 
 Ledger::Ledger(std::string_view file, std::string_view heading) : file_(SourcePath(file)), heading_(heading) {

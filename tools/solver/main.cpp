@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   for (CLI::App* command : {measure, rate}) {
     command->add_option("--careless", options.carelessPlays, "Plays by the careless player")
         ->capture_default_str();
-    command->add_option("--careful", options.carefulPlays, "Plays by the careful player")->capture_default_str();
+    command->add_option("--careful", options.carefulPlays, "Plays by the careful player")
+        ->capture_default_str();
   }
   CLI11_PARSE(parser, argc, argv);
 

@@ -57,7 +57,8 @@ Fault Trial::Replay(const Recording& recording) {
     if (!CanTap(piece)) return fmt::format("no tap reaches piece {} at frame {}", piece, frame);
     Tap(piece);
   }
-  if (!driver_.WaitUntil([] { return !IsOpen(); }, kLongestFinish)) return "the player piece is left stranded";
+  if (!driver_.WaitUntil([] { return !IsOpen(); }, kLongestFinish))
+    return "the player piece is left stranded";
   if (!IsWon()) return fmt::format("the level is lost at frame {}", Frame());
   return std::nullopt;
 }

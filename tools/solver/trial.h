@@ -33,7 +33,8 @@ class Trial {
   bool CanTap(int piece) const;
   /// Taps a piece that `CanTap`.
   void Tap(int piece);
-  /// Runs until the next tap is allowed, and then until nothing moves; false when `patience` seconds pass first.
+  /// Runs until the next tap is allowed, and then until nothing moves; false when `patience` seconds pass
+  /// first.
   bool Pause(float patience);
 
   /// Plays a recording from the start of the level, and expects a win.

@@ -98,7 +98,8 @@ class LevelParser {
     } else if (mode == "by-letter") {
       colorsByLetter_ = true;
     } else if (mode != "per-piece") {
-      Fail("\"{}\" is no colouring; there are per-piece, per-block, by-letter, random and random-start", mode);
+      Fail("\"{}\" is no colouring; there are per-piece, per-block, by-letter, random and random-start",
+           mode);
     }
   }
 
