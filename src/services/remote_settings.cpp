@@ -12,7 +12,8 @@ std::string DecodeMessage(std::string_view value) {
   std::string message(value);
   std::ranges::replace(message, '_', ' ');
   for (size_t at = 0; (at = message.find(kLineBreak, at)) != message.npos;) {
-    message.replace(at, kLineBreak.size(), "\n");
+    message[at] = '\n';
+    message.erase(at + 1, kLineBreak.size() - 1);
   }
   return message;
 }
