@@ -83,7 +83,7 @@ const Spoiler kSpoilers[] = {
     {"TheSmallestFloat", Float::lowest()},
     {"Infinity", Float::infinity()},
     {"NoText", ""},
-    {"Garbage", std::string("{}%s<color=\0\xff", 13) + std::string(10'000, '[')},
+    {"Garbage", std::string("{}%s<color=\0\xff", 13).append(10'000, '[')},
 };
 
 void Put(std::string_view key, const Store::Value& value) {

@@ -136,7 +136,7 @@ TEST_F(RulesTest, AFallAlongTheSideAlwaysEndsTheRun) {
 }
 
 TEST_F(RulesTest, TheCameraFollowsWithoutAJerkDownToItsFloor) {
-  Play(std::string(kPlanks) + "\n\nEEEEEE\nEEEEEE\nFFFFFF\nFFFFFF");
+  Play(fmt::format("{}\n\nEEEEEE\nEEEEEE\nFFFFFF\nFFFFFF", kPlanks));
   const float distance = LevelCreator::kPlayerHeight - CameraY();
   for (const char letter : std::string_view("ABCDEF")) {
     Player().Tap(Piece(letter));

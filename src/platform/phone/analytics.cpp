@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -36,7 +37,7 @@ class FileAnalytics : public Analytics {
   void SetCollectionEnabled(bool enabled) override { isCollecting_ = enabled; }
 
   void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override {
-    if (!isCollecting_) return;
+    if (!isCollecting_ || !App::Config().savesProgress) return;
     const std::tm time = fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Today()));
     const std::string line = fmt::format(R"({{"time":"{:%Y-%m-%dT%H:%M:%S}Z","event":{},{}:{}}})", time,
                                          JsonQuote(name), JsonQuote(parameter), JsonQuote(value));
