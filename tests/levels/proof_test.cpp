@@ -55,14 +55,15 @@ TEST_F(ProofTest, TheFirstFiveLevelsForgiveACarelessPlayer) {
 }
 
 TEST_F(ProofTest, ARunProvesNothingUnlessItWinsByTapsThatAPersonCouldMake) {
-  constexpr std::string_view kTower = "AAAAAA\nB....C\nB....C\nB....C\nB....C\nB....C\nB....C\nB....C";
+  constexpr std::string_view kTower =
+      "AAAAAA\nC....B\nC....B\nC....B\nC....B\nDDDDDD\nDDDDDD\nDDDDDD\nDDDDDD";
   const auto replay = [&](std::string_view run) { return Begin(kTower).Replay(*Recording::Parse(run)); };
 
-  EXPECT_EQ(replay("15:0"), std::nullopt);
-  EXPECT_THAT(replay("15:1"), Optional(HasSubstr("lost")));
+  EXPECT_EQ(replay("15:0 90:3"), std::nullopt);
+  EXPECT_THAT(replay("15:2"), Optional(HasSubstr("lost")));
   EXPECT_THAT(replay("15:0 20:1"), Optional(HasSubstr("too quick")));
   EXPECT_THAT(replay("15:0 30:0"), Optional(HasSubstr("no tap reaches piece 0")));
-  EXPECT_THAT(replay("15:3"), Optional(HasSubstr("no tap reaches piece 3")));
+  EXPECT_THAT(replay("15:4"), Optional(HasSubstr("no tap reaches piece 4")));
 }
 
 TEST_F(ProofTest, ALoosePieceIsFoundEvenFarBelowTheView) {
@@ -70,7 +71,7 @@ TEST_F(ProofTest, ALoosePieceIsFoundEvenFarBelowTheView) {
   for (int row = 0; row < 20; ++row) planks += "AAAAA\n\n";
 
   EXPECT_EQ(Begin(planks + "BBBBB\nBBBBB").WatchAtRest(), std::nullopt);
-  EXPECT_THAT(Begin(planks + "BBLBB\nBB.BB").WatchAtRest(), Optional(HasSubstr("PieceL")));
+  EXPECT_THAT(Begin(planks + "BB.L.BB\nBB...BB").WatchAtRest(), Optional(HasSubstr("PieceL")));
 }
 
 }  // namespace

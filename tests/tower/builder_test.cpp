@@ -157,7 +157,7 @@ TEST_F(BuilderTest, EveryTenthEndlessBlockIsASeparatorAndAnEmptyPoolGrows) {
   EXPECT_FALSE(FindComponent<Base>());
   const ObjectPooling& pool = *ObjectPooling::instance;
   const size_t stock = pool.SpawnedBlock.size();
-  for (int block = 9; block <= 50; ++block) {
+  for (int block = 9; block <= 2 * int(stock); ++block) {
     Builder().SpawnStep2(1);
     const auto tower = Builder().itemHolder->GetComponentsInChildren<BlockScript>();
     ASSERT_EQ(std::ssize(tower), block);
