@@ -12,9 +12,9 @@ constexpr std::string_view kGameScenes[] = {content::kFirstScene, kLoadingScene,
                                             kLevelSelectScene,    kLevelScene,   kStatScene};
 
 /// The first that is within reach is taken.
-constexpr std::string_view kWaysOut[] = {"AdCloseButton", "BrowserBackButton", "OkButton",
-                                         "AgreeButton",   "NoButton",          "RefuseSkipButton",
-                                         "HomeButton",    "BackButton",        "PauseButton"};
+constexpr std::string_view kWaysOut[] = {"AdCloseButton", "BrowserBackButton", "OkButton",    "AgreeButton",
+                                         "NoButton",      "RefuseSkipButton",  "HomeButton",  "BackButton",
+                                         "QuitButton",    "OptionsButton",     "PauseButton", "ResumeButton"};
 
 constexpr float kSecondsPerTry = 0.5f;
 constexpr int kTries = 120;
