@@ -71,6 +71,14 @@ TEST_F(AdPacingTest, ALongAbsenceDisposesOfEveryAd) {
   EXPECT_FALSE(Ads::IsBannerAdAvailable());
 }
 
+TEST_F(AdPacingTest, AScreenThatIgnoresPausesLeavesTheAdsAsTheyAre) {
+  screen.shouldHandlePause = false;
+  StayAway(7201);
+  Frames(1);
+  EXPECT_TRUE(Ads::IsBannerAdAvailable());
+  EXPECT_TRUE(BannerShows());
+}
+
 TEST_F(AdPacingTest, TheWaitOverlayAlwaysGoesAway) {
   const auto waitForAd = [&] {
     screen.ShowInterstitialWaitOverlayThenShowInterstitialUsingInvoke(1);
