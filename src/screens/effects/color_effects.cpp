@@ -8,7 +8,8 @@
 namespace zorva {
 
 void SpriteTinter::Tint() {
-  spriteRenderer = GetComponent<SpriteRenderer>();
+  // A scene may ask for a tint before the first frame.
+  if (!spriteRenderer) spriteRenderer = GetComponent<SpriteRenderer>();
   tween::ColorTo(Object(), spriteRenderer->color, targetColorTint,
                  [this](Color color) { OnColorUpdated(color); }, {.time = tweenDuration, .owner = this});
 }

@@ -18,7 +18,10 @@ class SpriteTinter : public Component {
   void Retint(Color color);
 
  private:
-  void OnStart() override { Retint(targetColorTint); }
+  void OnStart() override {
+    spriteRenderer = GetComponent<SpriteRenderer>();
+    Retint(targetColorTint);
+  }
 
   void OnColorUpdated(Color color) { spriteRenderer->color = currentColorTint = color; }
 };
