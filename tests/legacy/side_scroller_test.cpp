@@ -79,10 +79,13 @@ TEST_F(SideScroller, ATiledBandIsEvenMirroredAndStaysWholeAsItMoves) {
   const std::pair<float, size_t> countByTileWidth[]{{10, 6}, {9, 8}, {1, 32}};
   for (const auto& [width, count] : countByTileWidth) {
     Restart();
-    Box("GameBgrBounds", {10, 10});
+    auto& bounds = Box("GameBgrBounds", {10, 10});
     auto& band = At("Band", {0, 0});
     band.AddChild("1").Add<SpriteRenderer>().size = Vec2(width, 1);
     band.Add<ParallaxWux>();
+    Frames(1);
+    // The band keeps to where the box stood when it was laid.
+    bounds.SetX(20);
     for (int frame = 0; frame < 100; ++frame) {
       Frames(1);
       band.Translate({-0.3f, 0, 0});

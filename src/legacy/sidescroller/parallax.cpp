@@ -30,11 +30,13 @@ void BackgroundParallax::OnFrame() {
 void ParallaxWux::OnStart() {
   if (!gameBounds) gameBounds = FindObject(kBackgroundBoundsName);
   gameBoundsCollider = gameBounds->GetComponent<BoxCollider2D>();
+  const Rect box = BoundsBox(*gameBoundsCollider);
+  leftLimit = box.min.x - box.size.x * offsetMultiplier;
   SceneObject& first = *Object().FindChild("1");
-  first.SetX(LeftLimit());
+  first.SetX(leftLimit);
   bgrQueue = {first.GetComponent<SpriteRenderer>()};
 
-  const float wanted = kBandWidths * BoundsBox(*gameBoundsCollider).size.x;
+  const float wanted = kBandWidths * box.size.x;
   while (bgrQueue.size() - 1 < kMaxCopies && maxX - minX < wanted) AppendCopy();
   // With an even number, a tile that comes round again still mirrors its neighbour.
   if (bgrQueue.size() % 2 != 0) AppendCopy();
@@ -44,13 +46,8 @@ void ParallaxWux::OnFixedStep() {
   MeasureSpan();
   for (const Ref<SpriteRenderer>& tile : bgrQueue) {
     const Bounds extent = tile->WorldBounds();
-    if (extent.Max().x < LeftLimit()) tile->Object().SetX(maxX + extent.size.x / 2);
+    if (extent.Max().x < leftLimit) tile->Object().SetX(maxX + extent.size.x / 2);
   }
-}
-
-float ParallaxWux::LeftLimit() const {
-  const Rect box = BoundsBox(*gameBoundsCollider);
-  return box.min.x - box.size.x * offsetMultiplier;
 }
 
 void ParallaxWux::AppendCopy() {

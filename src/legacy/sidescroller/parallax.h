@@ -44,13 +44,14 @@ class ParallaxWux : public Component {
   void OnStart() override;
   void OnFixedStep() override;
 
-  float LeftLimit() const;
   void AppendCopy();
   void MeasureSpan();
 
   Ref<BoxCollider2D> gameBoundsCollider;
   /// In the order they were made.
   std::vector<Ref<SpriteRenderer>> bgrQueue;
+  /// Where the box stood on the first frame: a box that moves later does not drag the band along.
+  float leftLimit = 0;
   float minX = 0, maxX = 0;
 };
 
