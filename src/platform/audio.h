@@ -82,7 +82,6 @@ class AudioSource : public Component, public AudioSettings {
 class AudioListener {
  public:
   /// Multiplies every source's volume.
-  static float Volume();
   static void SetVolume(float volume);
 };
 

@@ -33,7 +33,6 @@ class Display {
 class Device {
  public:
   static const std::string& Model();
-  static void SetModel(std::string model);
   static bool IsMobile() { return false; }
 
   /// Asks to put the app behind the others. A desktop can't, and throws an `EngineError`.

@@ -11,7 +11,6 @@ namespace zorva {
 class ImmediateGui {
  public:
   static void Box(const Rect& area, std::string_view text);
-  static void Label(const Rect& area, std::string_view text);
   /// True in the frame in which it is clicked.
   static bool Button(const Rect& area, std::string_view text);
   static bool Button(const Rect& area, const TexturePtr& texture);

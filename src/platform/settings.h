@@ -17,7 +17,6 @@ class Settings {
   /// The texts of an array.
   static std::vector<std::string> GetStrings(std::string_view path);
   static int GetInt(std::string_view path, int fallback = 0);
-  static bool GetBool(std::string_view path, bool fallback = false);
 
   /// Overrides the members that the file names. Throws an `EngineError` naming a file that can't be used.
   static void Load(const std::filesystem::path& file);

@@ -71,8 +71,6 @@ bool AudioSource::Advance(double seconds) {
   return position_ < length;
 }
 
-float AudioListener::Volume() { return Audio().listenerVolume; }
-
 void AudioListener::SetVolume(float volume) { Audio().listenerVolume = Clamp01(volume); }
 
 void AudioSystem::OpenDevice() { Audio().mixer.emplace(Output::Kind::SoundCard); }

@@ -120,7 +120,6 @@ class Selectable;
 class EventSystem {
  public:
   /// How far a press must move, in pixels, to become a drag.
-  static int DragThreshold();
   static void SetDragThreshold(int pixels);
 
   /// The frontmost graphic's object that takes the pointer at that screen point.

@@ -16,8 +16,6 @@ constexpr Color kHeldButtonColor = Color::Hex(0x075c56);
 constexpr Vec2 kPadding{6, 2};
 constexpr TextStyle kButtonStyle{.size = 16, .shrinkToFit = true};
 constexpr TextStyle kBoxStyle{.size = 16, .vertical = Align::Start, .shrinkToFit = true};
-constexpr TextStyle kLabelStyle{
-    .size = 16, .horizontal = Align::Start, .vertical = Align::Start, .shrinkToFit = true};
 
 struct Control {
   Rect area;  ///< In screen pixels.
@@ -83,10 +81,6 @@ bool ShowButton(Control button) {
 
 void ImmediateGui::Box(const Rect& area, std::string_view text) {
   Show({OnScreen(area), kBoxColor, std::string(text), kBoxStyle});
-}
-
-void ImmediateGui::Label(const Rect& area, std::string_view text) {
-  Show({OnScreen(area), kClear, std::string(text), kLabelStyle});
 }
 
 bool ImmediateGui::Button(const Rect& area, std::string_view text) {

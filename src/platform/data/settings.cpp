@@ -62,11 +62,6 @@ std::vector<std::string> Settings::GetStrings(std::string_view path) {
 
 int Settings::GetInt(std::string_view path, int fallback) { return JsonInt(Find(path)).value_or(fallback); }
 
-bool Settings::GetBool(std::string_view path, bool fallback) {
-  const json& value = Find(path);
-  return value.is_boolean() ? value.get<bool>() : fallback;
-}
-
 void Settings::Load(const std::filesystem::path& file) {
   const auto unusable = [&](std::string_view reason) {
     return EngineError(fmt::format("The settings file {} can't be used: {}.", file.string(), reason));

@@ -4,7 +4,6 @@
 
 namespace zorva {
 
-int EventSystem::DragThreshold() { return RunState<PointerRouter>().dragThreshold; }
 void EventSystem::SetDragThreshold(int pixels) { RunState<PointerRouter>().dragThreshold = pixels; }
 
 Ref<Selectable> EventSystem::Focused() { return RunState<FocusNavigator>().Focused(); }
