@@ -1,6 +1,6 @@
 #include "legacy/sidescroller/removal.h"
 
-#include "foundation/sound/sound_fx_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "legacy/sidescroller/camera_follow.h"
 #include "tower/play/tags.h"
 
@@ -24,7 +24,7 @@ void Remover::EndRun(const SceneObject& player) {
   }
   const auto audioSource = GetComponent<AudioSource>();
   Log("audioSource={}", audioSource ? audioSource->Name() : "");
-  if (SoundFxManager::mInstance) SoundFxManager::mInstance->Play(audioSource);
+  PlayEffect(audioSource);
 
   Splash(player.Position() + kPlayerSplashOffset);
   Run(ReloadGame());

@@ -1,13 +1,12 @@
 #include "legacy/sidescroller/touch_control.h"
 
-#include "foundation/util.h"
 #include "platform/device.h"
 #include "platform/physics3d.h"
+#include "screens/fitting/fitted_shape.h"
 
 namespace zorva {
 namespace {
 
-constexpr Vec2 kPadAspect{14, 10};
 /// From the corner to the middle of the nearest button, and on to the next button's.
 constexpr float kButtonInset = 3.5f;
 constexpr float kButtonPitch = 7;
@@ -26,7 +25,7 @@ Ref<SceneObject> ObjectAt(const Camera& camera, Vec2 screenPoint) {
 
 void TouchControl::OnStart() {
   guiCamera = FindObject("GUICamera")->GetComponent<Camera>();
-  Util::FitAspectRatio(kPadAspect.x, kPadAspect.y, guiCamera);
+  FitLandscapeShape(guiCamera);
   PlaceButtons();
   jumpTouchButtonStartTime = Time::Now();
 }

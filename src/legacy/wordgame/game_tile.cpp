@@ -1,6 +1,6 @@
 #include "legacy/wordgame/game_tile.h"
 
-#include "foundation/sound/sound_fx_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "platform/store.h"
 
 namespace zorva {
@@ -36,7 +36,7 @@ void GameTile::Reskin() {
 
 void GameTile::SetSelected(bool selected) {
   Selected = selected;
-  if (selected && SoundFxManager::mInstance) SoundFxManager::mInstance->Play(selectedSound);
+  if (selected) PlayEffect(selectedSound);
   tileSprite->sprite = selected ? selectedSprite : normalSprite;
   ApplyColors();
 }

@@ -2,7 +2,7 @@
 
 #include "content/art.h"
 #include "content/sounds.h"
-#include "foundation/sound/sound_fx_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "legacy/sidescroller/removal.h"
 
 namespace zorva::content::samples {
@@ -42,7 +42,7 @@ void Hopper::OnFrame() {
   if (now < std::min(jumpWantedUntil_, jumpAllowedUntil_)) {
     velocity.y = kJumpSpeed;
     jumpWantedUntil_ = jumpAllowedUntil_ = 0;
-    SoundFxManager::mInstance->Play(sounds::Tap(SoundSet::Soft));
+    PlayEffect(sounds::Tap(SoundSet::Soft));
   }
   body.SetVelocity(velocity);
   face->Object().SetLocalRotation(TurnAboutZ(velocity.x * kLeanPerSpeed));
@@ -76,7 +76,7 @@ void Hopper::OnZoneEntered(Collider2D& other) {
   } else if (zone.name == kGoalName && state_ == State::Running) {
     state_ = State::Arrived;
     face->sprite = art::Player(art::Mood::Happy);
-    SoundFxManager::mInstance->Play(sounds::GameWon());
+    PlayEffect(sounds::GameWon());
     goalDialog->SetActive(true);
   }
 }
@@ -84,7 +84,7 @@ void Hopper::OnZoneEntered(Collider2D& other) {
 void Hopper::TakeStar(SceneObject& star) {
   Instantiate(sparkle, {.position = star.Position()});
   star.GetComponent<Destroyer>()->DestroyObject();
-  SoundFxManager::mInstance->Play(sounds::Ding());
+  PlayEffect(sounds::Ding());
   ++stars_;
   ShowStars();
 }

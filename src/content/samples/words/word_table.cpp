@@ -3,7 +3,7 @@
 #include "content/samples/words/tiles.h"
 #include "content/sounds.h"
 #include "content/theme.h"
-#include "foundation/sound/sound_fx_manager.h"
+#include "foundation/sound/play_effect.h"
 #include "platform/tween.h"
 
 namespace zorva::content::samples {
@@ -138,7 +138,7 @@ void WordTable::CheckTrace() {
     ShowLetter(*tile);
   }
   ClearTrace();
-  SoundFxManager::mInstance->Play(missing_.empty() ? sounds::GameWon() : sounds::Ding());
+  PlayEffect(missing_.empty() ? sounds::GameWon() : sounds::Ding());
   if (missing_.empty()) Schedule(&WordTable::ShowSolved, kSolvedDelay);
 }
 
