@@ -44,7 +44,6 @@ class LevelListItem : public Component {
 
  private:
   std::string categoryName;
-  std::string description;
   bool completed = false;
   OnItemClicked onItemClicked;
   int levelNumber = 0;
