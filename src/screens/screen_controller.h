@@ -29,6 +29,8 @@ class ScreenController : public SectionController {
 
   void Pause(bool shouldPause);
   bool IsPaused() const { return isPaused; }
+  /// Asked for by an older screen; nothing opens such a popup at present.
+  bool IsSignupPopUpOpen() const { return isSignupPopUpOpen; }
 
   virtual void OnGDPRChanged();
   virtual void OnGDPRChanged(const std::string& choice);

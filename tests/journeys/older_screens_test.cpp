@@ -142,10 +142,10 @@ TEST_F(OlderScreensJourney, EverySceneRunsInBothShapesAndHasAWayOut) {
   };
   const std::vector<Exit> exits{
       {"WorldMapScene", "BackButton", "TitleScene"},  {"Level24", "MapButton", "WorldMapScene"},
-      {"GameWonScene", "BackButton", "TitleScene"},   {"WinGameScene", "BackButton", "TitleScene"},
-      {"HelpScene", "BackButton", "TitleScene"},      {"LevelListScene", "BackButton", "TitleScene"},
-      {"CardTableScene", "BackButton", "TitleScene"}, {"PegScene", "BackButton", "CardTableScene"},
-      {"HudScene", "BackButton", "TitleScene"}};
+      {"Level1", "BackButton", "TitleScene"},         {"GameWonScene", "BackButton", "TitleScene"},
+      {"WinGameScene", "BackButton", "TitleScene"},   {"HelpScene", "BackButton", "TitleScene"},
+      {"LevelListScene", "BackButton", "TitleScene"}, {"CardTableScene", "BackButton", "TitleScene"},
+      {"PegScene", "BackButton", "CardTableScene"},   {"HudScene", "BackButton", "TitleScene"}};
   for (int number = 1; number <= LevelManager::numberOfLevels; ++number) OpenLevel(number);
   for (const Vec2i size : {Vec2i(450, 1000), Vec2i(1280, 720)}) {
     for (const Exit& exit : exits) {

@@ -1,5 +1,6 @@
 #include "legacy/boards/card_buttons.h"
 #include "legacy/boards/level_select_board_controller.h"
+#include "legacy/boards/small_screens.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "screens/menus/screen_ui_manager.h"
@@ -47,8 +48,21 @@ TEST_F(BoardsTest, TheHelpPagesTurnByKeysAndOpenTheirTipAndTheThanks) {
   EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
 }
 
-TEST_F(BoardsTest, TheGameWonScreenOpensTheConfiguredPagesAndQuits) {
+TEST_F(BoardsTest, OnATelevisionTheHelpPagesSpeakOfTheRemote) {
+  Open("WinGameScene");
+  Device::SetModel("AFTB");
+  Open("HelpScene");
+  const auto page = FindObject("1");
+  EXPECT_TRUE(page->FindChild("TV")->IsActive());
+  EXPECT_FALSE(page->FindChild("NonTV")->IsActive());
+}
+
+TEST_F(BoardsTest, TheGameWonScreenOpensTheConfiguredPagesAsksForTheSignUpAndQuits) {
   Open("GameWonScene");
+  const auto screen = FindComponent<GameWonScreenController>();
+  EXPECT_FALSE(screen->IsSignupPopUpOpen());
+  Click("SignupButton");
+  EXPECT_TRUE(screen->IsSignupPopUpOpen());
   for (const auto& [button, setting] :
        {std::pair{"MoreGamesButton", "links.moreGames"}, std::pair{"TwitterIcon", "links.news"},
         std::pair{"FacebookIcon", "links.community"}}) {

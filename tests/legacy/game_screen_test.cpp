@@ -1,8 +1,12 @@
+#include "ads/ad_mob_controller.h"
 #include "foundation/game_event_manager.h"
 #include "legacy/end_level/end_level_dialog_controller.h"
 #include "legacy/game_screen/game_screen_controller.h"
+#include "platform/device.h"
+#include "platform/graphics/camera.h"
 #include "screens/buttons/generic_button.h"
 #include "screens/buttons/ggui_button.h"
+#include "support/ad_helpers.h"
 #include "support/older_screens_test.h"
 
 namespace zorva {
@@ -88,6 +92,47 @@ TEST_F(GameScreenTest, AHiddenDialogDoesNotAnswerTheKeys) {
   Wait(1);
   EXPECT_EQ(Scenes::ActiveName(), "Level1");
   EXPECT_EQ(TimesLogged("OptionsDialogController::HandleButtonClick"), 0);
+}
+
+TEST_F(GameScreenTest, ItsOwnButtonsLeaveForTheTitleAndThePausedOneLeavesAtOnce) {
+  OpenLevel(1);
+  Tap("BackButton");
+  AwaitScene("TitleScene");
+
+  OpenLevel(1);
+  Click("PauseButton");
+  Click("QuitButton");
+  EXPECT_EQ(Scenes::ActiveName(), "TitleScene") << "without the loading scene in between";
+}
+
+TEST_F(GameScreenTest, BringsTheBannerBackOnceAfterNinetySecondsOfPlay) {
+  OpenLevel(1);
+  AdMobController::HideBannerAd();
+  Wait(89 - Time::Now());
+  EXPECT_FALSE(BannerShows());
+  EXPECT_TRUE(driver->WaitUntil(BannerShows, 3));
+
+  AdMobController::HideBannerAd();
+  Wait(100);
+  EXPECT_FALSE(BannerShows());
+}
+
+TEST_F(GameScreenTest, OnATelevisionTheTutorialSpeaksOfTheRemoteAndTheCameraSeesMore) {
+  OpenLevel(1);
+  const float plainSize = Camera::Main()->orthographicSize;
+  Device::SetModel("AFTB");
+  OpenLevel(1);
+  EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, plainSize + 0.6f);
+  const Vec2i window = Display::Size();
+  driver->Resize({window.y, window.x});
+  driver->Resize(window);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, plainSize + 0.6f) << "the margin goes on only once";
+
+  GameScreenController::instance->ShowTutorial("Planks");
+  Frames(1);
+  EXPECT_TRUE(Shows("Press OK on every plank\nbefore the bar runs out."));
+  EXPECT_FALSE(Shows("Tap every plank away\nbefore the bar runs out."));
 }
 
 class EndLevelDialogTest : public OlderScreensTest {

@@ -62,6 +62,12 @@ TEST_F(HudSceneTest, TheBarFollowsTheShapeOfTheScreen) {
       EXPECT_TRUE(Driver::Reachable(button)) << button;
     }
     EXPECT_NEAR(FindComponent<GameUI>()->GetTopPos() / float(shape.size.y), 0.815f, 0.005f);
+    const float row = FindObject("OptionsButton")->LocalPosition().y;
+    for (const auto* zoom : {"ZoomInButton", "ZoomOutButton"}) {
+      const auto button = FindComponent<GameUI>()->Object().FindChild(fmt::format("Bar/{}", zoom));
+      EXPECT_FALSE(button->IsActiveSelf()) << zoom;
+      EXPECT_FLOAT_EQ(button->LocalPosition().y, row - 100) << zoom;
+    }
   }
 }
 

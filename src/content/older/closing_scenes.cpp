@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kBottomBarHeight = 3;
 constexpr float kChampionScale = 1.6f;
+/// The wider of two buttons that share a row of the card, and the other.
+constexpr float kWideWidth = 4.4f;
+constexpr float kNarrowWidth = kButtonWidth - kWideWidth - 0.2f;
 
 /// The crowned player piece, standing at that height under bursts of confetti.
 void Champion(SceneObject& root, float footY) {
@@ -39,7 +42,10 @@ void GameWonScene() {
   Words(card, "Title", "You made it!", {0, 3.8f}, kLarge);
   Words(card, "Text", fmt::format("That was the last level.\n{}", TotalScore()), {0, 2.2f}, kBody, kSlate);
   auto& home = AddButton(card, "BackButton", {0, 0}, Primary("Home", Icon::Home));
-  AddButton(card, "MoreGamesButton", {0, -kButtonPitch}, Secondary("More games", Icon::Grid));
+  AddButton(card, "MoreGamesButton", {(kWideWidth - kButtonWidth) / 2, -kButtonPitch},
+            Secondary("More games", Icon::Grid, kWideWidth));
+  AddButton(card, "SignupButton", {(kButtonWidth - kNarrowWidth) / 2, -kButtonPitch},
+            Secondary("Sign up", Icon::Flag, kNarrowWidth));
   AddButton(card, "TwitterIcon", {-3.3f, -2 * kButtonPitch}, Round(Icon::Share, kMist));
   AddButton(card, "FacebookIcon", {-1.55f, -2 * kButtonPitch}, Round(Icon::Heart, kMist));
   AddButton(card, "QuitButton", {1.8f, -2 * kButtonPitch}, Secondary("Quit", Icon::Close, 4.4f));

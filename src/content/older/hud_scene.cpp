@@ -170,6 +170,9 @@ void Hud(SceneObject& root, StarDrop& drop) {
   BarButton(bar, "UndoButton", Icon::Retry);
   BarButton(bar, "ShowMovableButton", Icon::Hand);
   BarButton(bar, "HideMovableButton", Icon::Hand, kGold);
+  // A drop has nothing to zoom, and the bar parks these out of sight.
+  BarButton(bar, "ZoomInButton", Icon::ChevronUp);
+  BarButton(bar, "ZoomOutButton", Icon::ChevronDown);
 
   drop.starsTaken =
       StarGauge<HealthTextBar>(Readout(bar, "SphereStat", Icon::Star, 4.4f), "StarsTaken", {0.4f, 0}, 2.8f);

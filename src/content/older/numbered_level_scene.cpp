@@ -39,6 +39,7 @@ void Tower(SceneObject& root, PlankLevel& level, int number) {
 
 void Header(SceneObject& root, PlankLevel& level, int number) {
   LinkTo(kWorldMapScene, root, "MapButton", {-kSideX, kHeaderY}, Round(Icon::Grid));
+  AddButton(root, "BackButton", {-kSideX, kHeaderY - kButtonPitch}, Round(Icon::Home));
   Badge(root, "LevelText", fmt::format("Level {}", number), {0, kHeaderY + 0.25f});
   level.clock = Gauge(root, "Clock", {0, kHeaderY - 0.7f}, 5);
   AddButton(root, "OptionsButton", {kSideX, kHeaderY}, Round(Icon::Gear));
@@ -65,14 +66,17 @@ void Keypad(SceneObject& root, PlankLevel& level) {
   take.mButtonHandler = level;
 }
 
-PauseBoardController& PauseBoard() {
+/// The way out of a paused level is the game screen's own.
+PauseBoardController& PauseBoard(GameScreenController& screen) {
   auto& board = Root("PauseBoard", {0, -kOffstage, kBoardZ}).Add<PauseBoardController>();
   Veil(board.Object());
-  auto& card = Raised(board.Object(), "Card", Rect::Around({0, 0}, {kCardWidth, 4.4f}), kPaper);
-  Words(card, "Title", "Paused", {0, 1.1f}, kLarge);
-  board.activeButton = ActionButton(card, "ResumeButton", {0, -0.9f}, Primary("Resume", Icon::Play),
+  auto& card = Raised(board.Object(), "Card", Rect::Around({0, 0}, {kCardWidth, 6.2f}), kPaper);
+  Words(card, "Title", "Paused", {0, 2}, kLarge);
+  board.activeButton = ActionButton(card, "ResumeButton", {0, 0}, Primary("Resume", Icon::Play),
                                     GameEventManager::TriggerGameUnpause);
-  LinkInOrder({board.activeButton});
+  auto& quit = AddButton(card, "QuitButton", {0, -kButtonPitch}, Secondary("Quit level", Icon::Close));
+  quit.mButtonHandler = screen;
+  LinkInOrder({board.activeButton, quit});
   return board;
 }
 
@@ -162,8 +166,8 @@ void NumberedLevelScene(int number) {
   Keypad(screen.Object(), level);
   ButtonController& focus = AddFocus(screen, *level.planks.back());
 
-  level.pauseBoard = PauseBoard();
-  focus.listOfButtons.push_back(level.pauseBoard->activeButton);
+  level.pauseBoard = PauseBoard(screen);
+  std::ranges::copy(ButtonsOn(level.pauseBoard->Object()), std::back_inserter(focus.listOfButtons));
   TutorialDialog();
   OptionsDialog(true);
   LostLevelDialog();

@@ -114,9 +114,16 @@ void GameScreenController::OnDestroyed() { Bus::RemoveAllDelegates(); }
 
 void GameScreenController::AdjustPositions() {
   FitMainCamera();
-  if (const auto camera = Camera::Main(); camera && Util::isTV()) camera->orthographicSize += kOverscanMargin;
+  if (const auto camera = Camera::Main(); camera && Util::isTV()) AllowForOverscan(*camera);
   StopMusic();
   RecordScreenSize();
+}
+
+void GameScreenController::AllowForOverscan(Camera& camera) {
+  // The camera fits itself to the window, so the margin goes once onto each size that it chooses.
+  if (camera.orthographicSize == overscannedSize_) return;
+  overscannedSize_ = camera.orthographicSize + kOverscanMargin;
+  camera.orthographicSize = overscannedSize_;
 }
 
 void GameScreenController::OnObjectStartedEvent(Ref<SceneObject> object) {

@@ -6,6 +6,7 @@
 
 namespace zorva {
 
+class Camera;
 class EndLevelDialogController;
 class GGUIButton;
 class LostLevelDialogController;
@@ -73,6 +74,7 @@ class GameScreenController : public ScreenController {
   void Subscribe();
   void Unsubscribe();
 
+  void AllowForOverscan(Camera& camera);
   void SetUpUnpauseButton();
   void RequestTimedBanner();
   void HandleBackKey();
@@ -90,6 +92,8 @@ class GameScreenController : public ScreenController {
   int bestScore = 0;
   /// 0 until the one timed banner has been asked for.
   float lastBannerAdDIsplayTime = 0;
+  /// The main camera's size once the margin for a TV is on it.
+  float overscannedSize_ = 0;
 };
 
 }  // namespace zorva
