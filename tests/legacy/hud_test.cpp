@@ -1,6 +1,8 @@
 #include "legacy/hud/game_ui.h"
 #include "legacy/hud/health_bar.h"
 #include "legacy/hud/score_effects.h"
+#include "legacy/screen_helpers.h"
+#include "platform/device.h"
 #include "support/older_screens_test.h"
 
 namespace zorva {
@@ -69,6 +71,16 @@ TEST_F(HudSceneTest, TheBarFollowsTheShapeOfTheScreen) {
       EXPECT_FLOAT_EQ(button->LocalPosition().y, row - 100) << zoom;
     }
   }
+}
+
+TEST_F(HudSceneTest, OnATelevisionTheBarKeepsAFixedMarginAndRow) {
+  Open("WinGameScene");
+  Device::SetModel("AFTB");
+  Open("HudScene");
+  const auto options = FindObject("OptionsButton");
+  const float rightEdge = FindComponent<Camera>()->ScreenToWorldPoint(Display::Size()).x;
+  EXPECT_FLOAT_EQ(options->LocalPosition().y, 1.5f * 1.5f * 0.75f);
+  EXPECT_NEAR(options->LocalPosition().x + legacy::ColliderSize(options).x / 2, rightEdge - 1.5f, 1e-4f);
 }
 
 TEST_F(HudSceneTest, TheFallingPlayerBurstsEveryStarAndTheBarLeaves) {
