@@ -33,6 +33,8 @@ class Display {
 class Device {
  public:
   static const std::string& Model();
+  /// A desktop has no model of its own to report; a test names the device that it stands in for.
+  static void SetModel(std::string model);
   static bool IsMobile() { return false; }
 
   /// Asks to put the app behind the others. A desktop can't, and throws an `EngineError`.

@@ -48,6 +48,8 @@ void Display::SetSafeInsets(Vec2 lowerLeft, Vec2 upperRight) {
 
 const std::string& Device::Model() { return state.model; }
 
+void Device::SetModel(std::string model) { state.model = std::move(model); }
+
 void Device::MoveTaskToBack() { throw EngineError("a desktop can't move the app to the back"); }
 
 void Device::Quit() { state.quitting = true; }
