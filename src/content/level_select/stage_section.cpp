@@ -8,8 +8,9 @@ using namespace theme;
 
 constexpr Vec2 kCardSize{kPanelWidth, 396};
 constexpr Vec2 kViewSize{kPanelWidth - 2 * kSpaceS, 240};
-/// How far up a sky's picture the strip with its horizon begins.
-constexpr float kHorizonBottom = 400;
+/// How far up a sky's picture the strip with its horizon begins: low enough that the top edge passes below
+/// the night's moon instead of cutting a sliver off it.
+constexpr float kHorizonBottom = 380;
 
 Image& Horizon(SceneObject& card, art::Sky sky) {
   Sprite strip = art::Backdrop(sky);
