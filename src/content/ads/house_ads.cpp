@@ -25,7 +25,7 @@ constexpr BannerTip kBannerTips[] = {
     {Icon::Star, "Bigger pieces score more."},
     {Icon::Flag, "A flat floor makes a safe landing."},
     {Icon::Shield, "A wall on each side stops a roll."},
-    {Icon::Infinity, "The endless tower has no base."},
+    {Icon::Infinity, "Try Endless: a tower with no base."},
     {Icon::Info, "Look at what a piece is holding up."},
     {Icon::Crown, "Every level remembers your best time."},
     {Icon::SoundOn, "Pause to try the soft sounds."},
