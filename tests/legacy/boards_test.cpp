@@ -57,12 +57,16 @@ TEST_F(BoardsTest, OnATelevisionTheHelpPagesSpeakOfTheRemote) {
   EXPECT_FALSE(page->FindChild("NonTV")->IsActive());
 }
 
-TEST_F(BoardsTest, TheGameWonScreenOpensTheConfiguredPagesAsksForTheSignUpAndQuits) {
+TEST_F(BoardsTest, TheGameWonScreenOpensTheConfiguredPagesAnswersTheSignUpAndQuits) {
   Open("GameWonScene");
   const auto screen = FindComponent<GameWonScreenController>();
   EXPECT_FALSE(screen->IsSignupPopUpOpen());
+  EXPECT_FALSE(FindObject("SignupNotice"));
   Click("SignupButton");
   EXPECT_TRUE(screen->IsSignupPopUpOpen());
+  ASSERT_TRUE(FindObject("SignupNotice"));
+  Click("SignupNotice");
+  EXPECT_FALSE(FindObject("SignupNotice"));
   for (const auto& [button, setting] :
        {std::pair{"MoreGamesButton", "links.moreGames"}, std::pair{"TwitterIcon", "links.news"},
         std::pair{"FacebookIcon", "links.community"}}) {

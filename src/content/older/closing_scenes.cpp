@@ -49,6 +49,8 @@ void GameWonScene() {
   AddButton(card, "TwitterIcon", {-3.3f, -2 * kButtonPitch}, Round(Icon::Share, kMist));
   AddButton(card, "FacebookIcon", {-1.55f, -2 * kButtonPitch}, Round(Icon::Heart, kMist));
   AddButton(card, "QuitButton", {1.8f, -2 * kButtonPitch}, Secondary("Quit", Icon::Close, 4.4f));
+  // There are no accounts to sign up for, but a tap deserves an answer.
+  screen.signupPopUp = Notice("SignupNotice", {0, kFooterY}, Primary("No account needed", Icon::Heart));
   AddFocus(screen, home);
 }
 

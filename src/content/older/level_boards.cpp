@@ -18,7 +18,6 @@ namespace {
 constexpr Vec2 kTileSize = ScrollingBoard::kTileSize;
 /// The one stage that the title's board offers.
 constexpr std::string_view kBoardStage = "STAGE1";
-constexpr float kNoticeZ = -2;
 
 /// Names its level's scene for the loading scene that it leaves through.
 class NumberedLevelButton : public LevelButton {
@@ -52,12 +51,8 @@ void StageTile(SceneObject& plane, int number, Vec2 at) {
   level.newlyUnlockedAudioClip = sounds::NewlyUnlocked();
 }
 
-/// Goes away when it is tapped.
 SceneObject& LockedNotice() {
-  auto& notice = AddButton<GoButton>(Root("Notices", {0, 0, kNoticeZ}), "LockedNotice", {0, kFooterY + 1},
-                                     Primary("Win the level before it", Icon::Lock));
-  notice.SetActive(false);
-  return notice.Object();
+  return Notice("LockedNotice", {0, kFooterY + 1}, Primary("Win the level before it", Icon::Lock));
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void GameWonScreenController::HandleButtonClick(GenericButton& button) {
     legacy::OpenConfiguredLink(name == "TwitterIcon" ? "links.news" : "links.community");
   } else if (name == "SignupButton") {
     shouldShowSignupPopUp = isSignupPopUpOpen = true;
+    if (signupPopUp) signupPopUp->SetActive(true);
   } else if (name == "MoreGamesButton") {
     legacy::OpenConfiguredLink(legacy::kMoreGamesLink);
   }

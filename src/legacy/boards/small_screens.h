@@ -27,6 +27,8 @@ class LoadingLevelSelectorScreenController : public ScreenController {
 class GameWonScreenController : public ScreenController {
  public:
   AudioClip winGameSound, winGameSound2;
+  /// What "Sign up" opens, if the scene has anything to say.
+  Ref<SceneObject> signupPopUp;
 
   void HandleButtonClick(GenericButton& button) override;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/canvas.h"
+#include "screens/buttons/special_buttons.h"
 #include "screens/navigation/pass_through_plane.h"
 #include "screens/startup/loading_screen_controller.h"
 
@@ -17,6 +18,8 @@ constexpr float kCaptionIconSize = 0.6f;
 constexpr float kCaptionGap = 0.16f;
 /// A step aside counts for this many ahead when the focus looks for the nearest button.
 constexpr float kSidestepCost = 2;
+/// Notices stand in front of everything else.
+constexpr float kNoticeZ = -2;
 /// Buttons that are less far apart than this stand in one row or column.
 constexpr float kLeastStep = 0.5f;
 
@@ -128,6 +131,12 @@ GenericButton& LinkTo(std::string_view scene, SceneObject& parent, std::string n
                       const Face& face) {
   return ActionButton(parent, std::move(name), at, face,
                       [target = std::string(scene)] { LoadingScreenController::LoadThrough(target); });
+}
+
+SceneObject& Notice(std::string name, Vec2 at, const Face& face) {
+  auto& notice = AddButton<GoButton>(Root("Notices", {0, 0, kNoticeZ}), std::move(name), at, face);
+  notice.SetActive(false);
+  return notice.Object();
 }
 
 Buttons ButtonsOn(const SceneObject& root) {

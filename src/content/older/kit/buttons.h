@@ -52,6 +52,8 @@ GenericButton& ActionButton(SceneObject& parent, std::string name, Vec2 at, cons
 /// One that leaves for a scene, by way of the loading scene.
 GenericButton& LinkTo(std::string_view scene, SceneObject& parent, std::string name, Vec2 at,
                       const Face& face);
+/// A message in front of the whole screen, switched off until something shows it, that goes away when tapped.
+SceneObject& Notice(std::string name, Vec2 at, const Face& face);
 
 // The focus.
 
