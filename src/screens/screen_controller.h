@@ -29,7 +29,7 @@ class ScreenController : public SectionController {
 
   void Pause(bool shouldPause);
   bool IsPaused() const { return isPaused; }
-  /// Asked for by an older screen; nothing opens such a popup at present.
+  /// Set when an older screen has been asked to sign the player up.
   bool IsSignupPopUpOpen() const { return isSignupPopUpOpen; }
 
   virtual void OnGDPRChanged();
