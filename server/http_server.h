@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zorva::server {
 
@@ -12,6 +14,8 @@ struct Request {
   std::string method;
   std::string path;  ///< Decoded, without the query.
   std::string body;
+  std::string query;  ///< As sent, after the "?".
+  std::vector<std::pair<std::string, std::string>> headers;
 
   /// The first field of that name in the body, read as a URL-encoded form.
   std::optional<std::string> FormField(const std::string& name) const;

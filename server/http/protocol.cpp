@@ -36,6 +36,15 @@ std::optional<Response> Refusal(const httplib::Request& request) {
   return std::nullopt;
 }
 
+Request Received(const httplib::Request& request) {
+  const size_t queryAt = request.target.find('?');
+  return {.method = request.method == "HEAD" ? "GET" : request.method,
+          .path = request.path,
+          .body = request.body,
+          .query = queryAt == std::string::npos ? "" : request.target.substr(queryAt + 1),
+          .headers = {request.headers.begin(), request.headers.end()}};
+}
+
 void Fill(httplib::Response& reply, const Response& response) {
   reply.status = response.status;
   reply.set_content(response.body, response.contentType);
@@ -124,7 +133,7 @@ void Protocol::Converse(int socket) {
 
 Response Protocol::Answer(const httplib::Request& request) const {
   try {
-    return handler_({request.method == "HEAD" ? "GET" : request.method, request.path, request.body});
+    return handler_(Received(request));
   } catch (const std::exception& error) {
     LogError("The server could not answer a request: {}", error.what());
     return Response::Error(500, "The server has a problem. Please try again later.");

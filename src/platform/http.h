@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ class HttpCall {
   /// Moves every open call along; the frame loop does this once a frame.
   static void Poll();
   static bool AnyOpen();
+
+  /// While an observer is set it is shown each request as a call is made, which lets a test see what was
+  /// asked for that the server can't tell, such as the time allowed. The game sets none.
+  static void Observe(std::function<void(const HttpRequest&)> observer);
 
  private:
   struct Transfer;

@@ -33,14 +33,22 @@ class OnlineTest : public TowerTest {
   }
   /// The bodies of the requests for that path so far.
   std::vector<std::string> Requests(const std::string& path) {
+    std::vector<std::string> bodies;
+    for (const server::Request& request : Received()) {
+      if (request.path == path) bodies.push_back(request.body);
+    }
+    return bodies;
+  }
+  /// Every request so far, whole, in the order of arrival.
+  std::vector<server::Request> Received() {
     const std::scoped_lock lock(mutex_);
-    return requests_[path];
+    return received_;
   }
 
  private:
   server::Response Answer(const server::Request& request) {
     const std::scoped_lock lock(mutex_);
-    requests_[request.path].push_back(request.body);
+    received_.push_back(request);
     const auto found = answers_.find(request.path);
     return found == answers_.end() ? server::Response::Error(404, "None")
                                    : server::Response{.body = found->second};
@@ -48,7 +56,7 @@ class OnlineTest : public TowerTest {
 
   std::mutex mutex_;
   std::map<std::string, std::string> answers_;
-  std::map<std::string, std::vector<std::string>> requests_;
+  std::vector<server::Request> received_;
   server::HttpServer listener_{server::kLoopback, 0, [this](const auto& request) { return Answer(request); }};
 };
 

@@ -34,6 +34,11 @@ class Multi {
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> handle_{curl_multi_init(), curl_multi_cleanup};
 };
 
+std::function<void(const HttpRequest&)>& Observer() {
+  static std::function<void(const HttpRequest&)> observer;
+  return observer;
+}
+
 std::string EncodeForm(const HttpFields& form) {
   std::string body;
   for (const auto& [name, value] : form) {
@@ -130,7 +135,9 @@ void HttpCall::Transfer::Detach() {
   multi.reset();
 }
 
-HttpCall::HttpCall(const HttpRequest& request) : transfer_(std::make_unique<Transfer>(request)) {}
+HttpCall::HttpCall(const HttpRequest& request) : transfer_(std::make_unique<Transfer>(request)) {
+  if (Observer()) Observer()(request);
+}
 HttpCall::HttpCall(HttpCall&&) noexcept = default;
 HttpCall& HttpCall::operator=(HttpCall&&) noexcept = default;
 HttpCall::~HttpCall() = default;
@@ -155,5 +162,7 @@ void HttpCall::Poll() {
 }
 
 bool HttpCall::AnyOpen() { return Multi::Current() != nullptr; }
+
+void HttpCall::Observe(std::function<void(const HttpRequest&)> observer) { Observer() = std::move(observer); }
 
 }  // namespace zorva
