@@ -11,6 +11,8 @@ namespace zorva {
 class ImmediateGui {
  public:
   static void Box(const Rect& area, std::string_view text);
+  /// The size of a box that shows the text whole, wrapped to `maxWidth` when that is above 0.
+  static Vec2 BoxSize(std::string_view text, float maxWidth = 0);
   /// True in the frame in which it is clicked.
   static bool Button(const Rect& area, std::string_view text);
   static bool Button(const Rect& area, const TexturePtr& texture);

@@ -3,6 +3,8 @@
 #include "legacy/hud/score_effects.h"
 #include "legacy/screen_helpers.h"
 #include "platform/device.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics3d.h"
 #include "support/older_screens_test.h"
 
 namespace zorva {
@@ -45,6 +47,31 @@ TEST_F(HudPiecesTest, PopupsOfOneFrameStartOneAfterAnotherAndDestroyThemselves) 
   EXPECT_GT(popups[1]->Object().Position().y, popups[2]->Object().Position().y);
   Wait(0.6f);
   EXPECT_FALSE(FindComponent<ScorePopupItem>());
+}
+
+TEST_F(HudPiecesTest, AScaledHelpPopupStillStartsAtTheLeftEdgeOfTheScreen) {
+  Ref<Camera> camera;
+  Ref<SceneObject> popup;
+  Ref<GameUI> hud;
+  Build([&] {
+    camera = SceneObject::Create("GUICamera").Add<Camera>();
+    auto& bar = SceneObject::Create("HUD");
+    bar.AddChild("Bar");
+    bar.AddChild("OptionsButton").Add<BoxCollider>(Vec3(1));
+    auto& panel = bar.AddChild("Panel");
+    panel.SetLocalScale(Vec3(1.25f));
+    popup = panel.AddChild("HelpPopup", {0, 2, 1});
+    popup->Add<BoxCollider>(Vec3(4, 2, 1));
+    hud = bar.Add<GameUI>();
+  });
+  for (const float scale : {1.5f, 0.5f}) {
+    popup->SetLocalScale(Vec3(scale));
+    hud->AdjustPosition();
+    const float leftEdge = popup->Position().x - legacy::ColliderSize(popup).x / 2;
+    EXPECT_NEAR(leftEdge, camera->ScreenToWorldPoint(Vec2(0)).x, 1e-4f) << scale;
+    EXPECT_EQ(popup->Position().y, 2.5f);
+    EXPECT_EQ(popup->Position().z, 1.25f);
+  }
 }
 
 TEST_F(HudSceneTest, TheBarFollowsTheShapeOfTheScreen) {

@@ -3,7 +3,7 @@
 #include "content/older/kit/dialogs.h"
 #include "content/older/older_scenes.h"
 #include "content/sounds.h"
-#include "legacy/end_level/counting_text.h"
+#include "foundation/util.h"
 #include "legacy/hud/game_ui.h"
 #include "legacy/hud/health_bar.h"
 #include "legacy/hud/score_effects.h"
@@ -40,7 +40,7 @@ class StarDrop : public ScreenController {
   Ref<GameUI> hud;
   Ref<Rigidbody2D> player;
   Ref<SceneObject> halo;
-  Ref<TimeCountingText> timer;
+  Ref<TextMesh> clock;
   Ref<HealthBar> starsLeft, starsTaken;
   Ref<GenericButton> dropButton;
 
@@ -72,14 +72,13 @@ class StarDrop : public ScreenController {
   void OnStart() override {
     ScreenController::OnStart();
     ShowStars(0);
-    timer->SetText("00:00");
-    timer->StartCountingTime(0, kLongestTime, kLongestTime, "", "");
     hud->HideBar(false);
     hud->ShowBar();
     LinkButtons();
   }
 
   void OnFrame() override {
+    clock->text = Util::GetTimeTextFromSeconds(std::min(Time::SinceSceneLoad(), kLongestTime));
     if (legacy::BackKeyDown()) LoadingScreenController::LoadThrough(kTitleScene);
   }
 
@@ -176,8 +175,7 @@ void Hud(SceneObject& root, StarDrop& drop) {
 
   drop.starsTaken =
       StarGauge<HealthTextBar>(Readout(bar, "SphereStat", Icon::Star, 4.4f), "StarsTaken", {0.4f, 0}, 2.8f);
-  auto& clock = Words(Readout(bar, "Timer", Icon::Clock, 3), "Time", "", {0.35f, 0}, kBody, kPaper);
-  drop.timer = clock.Object().Add<TimeCountingText>();
+  drop.clock = Words(Readout(bar, "Timer", Icon::Clock, 3), "Time", "00:00", {0.35f, 0}, kBody, kPaper);
   drop.hud = hud.Add<GameUI>();
 }
 

@@ -37,9 +37,7 @@ void CountingText::StartCounting(int initial, int target, float seconds, std::st
 
 void CountingText::Count(float from, float to, std::function<void(float)> onUpdate) {
   tween::ValueTo(Object(), from, to, std::move(onUpdate),
-                 {.time = timeInSeconds, .ease = Ease::Linear, .owner = this, .onComplete = [this] {
-                    onTweenCompleteCallBack();
-                  }});
+                 {.time = timeInSeconds, .owner = this, .onComplete = [this] { onTweenCompleteCallBack(); }});
 }
 
 void CountingText::onTweenUpdateCallBack(int value) {

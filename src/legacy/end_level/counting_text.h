@@ -29,7 +29,8 @@ class CountingText : public Component {
   virtual void onTweenCompleteCallBack();
   virtual void onTweenUpdateCallBack(int value);
 
-  /// Tweens over `timeInSeconds`, and then completes.
+  /// Tweens over `timeInSeconds` with the tweening library's own ease, so that the count leaps at first and
+  /// settles, and then completes.
   void Count(float from, float to, std::function<void(float)> onUpdate);
 
   float timeInSeconds = 0;

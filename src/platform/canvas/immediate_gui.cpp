@@ -83,6 +83,11 @@ void ImmediateGui::Box(const Rect& area, std::string_view text) {
   Show({OnScreen(area), kBoxColor, std::string(text), kBoxStyle});
 }
 
+Vec2 ImmediateGui::BoxSize(std::string_view text, float maxWidth) {
+  const float lineWidth = maxWidth > 0 ? std::max(maxWidth - 2 * kPadding.x, 1.0f) : 0;
+  return MeasureText(text, kBoxStyle, lineWidth) + 2.0f * kPadding;
+}
+
 bool ImmediateGui::Button(const Rect& area, std::string_view text) {
   return ShowButton({.area = OnScreen(area), .text = std::string(text), .style = kButtonStyle});
 }
