@@ -29,12 +29,6 @@ constexpr float kBarHiddenAbove = 2;
 
 float HalfWidth(const Ref<SceneObject>& object) { return ColliderSize(object).x / 2; }
 
-/// Half the width of its collider as it would be at a local scale of 1.
-float HalfWidthBeforeOwnScale(const Ref<SceneObject>& object) {
-  const float scale = std::abs(object->LocalScale().x);
-  return scale > 0 ? HalfWidth(object) / scale : 0;
-}
-
 void Place(const Ref<SceneObject>& object, float x, float y) {
   if (object) object->SetLocalPosition({x, y, 0});
 }
@@ -144,7 +138,7 @@ void GameUI::PlaceReadouts(const Measures& m) {
   PlaceRightEdge(levelText_, optionsButton->Position().x - kFourthSlot * m.button.x, parked);
   PlaceLeftEdge(sphereStat_, statLeft, isLandscape ? m.row : parked);
   PlaceLeftEdge(timer_, isLandscape ? statLeft + ColliderSize(sphereStat_).x : m.left, m.row);
-  if (helpPopup_) helpPopup_->SetX(m.left + HalfWidthBeforeOwnScale(helpPopup_) * helpPopup_->LocalScale().x);
+  if (helpPopup_) helpPopup_->SetX(m.left + HalfWidth(helpPopup_));
 
   // Their colliders are only there to be measured.
   for (const auto& readout : {levelText_, sphereStat_, timer_, helpPopup_, bar_}) {
