@@ -14,7 +14,7 @@ using namespace theme;
 
 constexpr float kViewHalfHeight = 10;
 constexpr float kCameraHeight = 10;
-/// Where hazards would come from out of sight; they appear below the bar along the top instead.
+/// Just out of sight: as far forward as hazards live, and as far as they may appear.
 constexpr float kSpawnZ = kViewHalfHeight + 1.5f;
 /// From the bar's lower edge to where a hazard appears: more than the largest hazard's half size.
 constexpr float kBarClearance = 1.3f;
