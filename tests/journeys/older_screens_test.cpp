@@ -1,5 +1,6 @@
 #include "support/older_screens_test.h"
 
+#include "content/older/kit/scenery.h"
 #include "foundation/game_manager.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/input.h"
@@ -134,6 +135,34 @@ TEST_F(OlderScreensJourney, AGameOfPegsEndsInItsDialogAndCountsForItsDifficulty)
   AwaitScene("CardTableScene");
   Frames(3);
   EXPECT_EQ(ChildText(*FindObject("HardRecord"), "RatioText"), "1 PLAY");
+}
+
+TEST_F(OlderScreensJourney, AWideWindowShowsThePagedScreensFirstPageAloneInTheColumn) {
+  for (const Vec2i size : {Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+    for (const char* scene : {"HelpScene", "WorldMapScene"}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", scene, size.x, size.y));
+      Open(scene);
+      driver->Resize(size);
+      Wait(1.5f);
+      // Without the sky, nothing but the background may show beside the page.
+      FindObject("Sky")->SetActive(false);
+      const Camera& camera = *Camera::Main();
+      const Bitmap view = camera.Render();
+      const float left = camera.WorldToScreenPoint({-content::older::kPage.x / 2, 0, 0}).x;
+      const float right = camera.WorldToScreenPoint({content::older::kPage.x / 2, 0, 0}).x;
+      const Color32 background = Color32::From(camera.backgroundColor);
+      int besidePage = 0;
+      for (int y = 0; y < view.size.y; y += 2) {
+        for (int x = 0; x < view.size.x; x += 2) {
+          const bool beside = float(x) < left - 1 || float(x) > right + 1;
+          besidePage += beside && view.At(x, y) != background;
+        }
+      }
+      EXPECT_EQ(besidePage, 0);
+    }
+    EXPECT_TRUE(Driver::TapPoint(*FindObject("1")));
+    EXPECT_FALSE(Driver::TapPoint(*FindObject("11"))) << "a level beside the page";
+  }
 }
 
 TEST_F(OlderScreensJourney, EverySceneRunsInBothShapesAndHasAWayOut) {

@@ -94,6 +94,34 @@ TEST_F(Samples, TheShooterIsPlayedToAScoreAGameOverAndARestart) {
   EXPECT_FALSE(Shows("Game over"));
 }
 
+TEST_F(Samples, NoHazardOfTheShooterFliesUnderItsTopBarInAnyWindow) {
+  for (const Vec2i size : {Vec2i(540, 960), Vec2i(360, 640), Vec2i(1280, 720), Vec2i(2560, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Open(content::kShooterScene);
+    driver->Resize(size);
+    const Camera& camera = *Camera::Main();
+    int sightings = 0, overlaps = 0;
+    while (Time::SinceSceneLoad() < 10 && overlaps == 0) {
+      Frames(1);
+      std::vector<Rect> bar;
+      for (const char* control : {"HomeButton", "Score", "PauseButton"}) {
+        bar.push_back(FindObject(control)->GetComponent<RectTransform>()->ScreenRect());
+      }
+      for (const Ref<Starweft::Enemy>& hazard : FindComponents<Starweft::Enemy>()) {
+        const Bounds picture =
+            hazard->Object().FindChild("Picture")->GetComponent<SpriteRenderer>()->WorldBounds();
+        const Vec2 low(camera.WorldToScreenPoint(picture.Min())),
+            high(camera.WorldToScreenPoint(picture.Max()));
+        const Rect seen{glm::min(low, high), glm::abs(high - low)};
+        ++sightings;
+        for (const Rect& control : bar) overlaps += control.Overlaps(seen);
+        EXPECT_EQ(overlaps, 0) << hazard->Object().name << " after " << Time::SinceSceneLoad() << " s";
+      }
+    }
+    EXPECT_GT(sightings, 0);
+  }
+}
+
 TEST_F(Samples, AWordBoardIsSolvedAndTheNextComesInTheChosenLooks) {
   Open(content::kWordBoardScene);
   AwaitBoard();

@@ -75,6 +75,7 @@ SwipingPlane& Pages(SceneObject& root) {
     Words(page, "TV", std::string(lesson.byRemote), {0, -3.1f}, kBody, kSlate);
     Words(page, "Number", fmt::format("{} / {}", index + 1, kLessons.size()), {0, -4.9f}, kSmall, kSlate);
   }
+  KeepPagesInColumn(object);
   return object.Add<SwipingPlane>();
 }
 

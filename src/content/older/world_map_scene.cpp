@@ -158,6 +158,7 @@ SwipingPlane& Map(SceneObject& root) {
   const Vec2 finish = StopOf(LevelManager::numberOfLevels + 2) - Vec2(0, 1);
   PlayerPiece(object, finish, art::Mood::Happy, 1.4f);
   Symbol(object, Icon::Crown, finish + Vec2(0, 1.55f), 1.3f, kGold);
+  KeepPagesInColumn(object);
   return plane;
 }
 

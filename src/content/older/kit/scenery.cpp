@@ -1,5 +1,8 @@
 #include "content/older/kit/scenery.h"
 
+#include <cmath>
+#include <limits>
+
 #include "content/theme.h"
 #include "foundation/util.h"
 #include "platform/physics3d.h"
@@ -13,6 +16,10 @@ constexpr float kColliderDepth = 0.02f;
 constexpr float kBadgeOpacity = 0.8f;
 constexpr float kGaugeHeight = 0.3f;
 constexpr float kGaugeRim = 0.08f;
+/// The property by which a renderer's colour is multiplied.
+constexpr std::string_view kTint = "_Color";
+/// A page that shows less than this of itself no longer takes the pointer.
+constexpr float kTappableShare = 0.5f;
 
 int& renderersBuilt = PerRun(0);
 
@@ -36,6 +43,34 @@ class PageView : public Component, private ScreenSizeWatch {
   }
 };
 
+/// Shows the pages of a sideways plane in the page's column alone: a page fades as it slides out of it, so
+/// that in a wide window the neighbours at rest beside the column are neither drawn nor tapped.
+class PagesInColumn : public Component {
+ private:
+  void OnLateFrame() override {
+    const float planeX = Object().Position().x;
+    if (planeX == lastPlaneX_) return;
+    lastPlaneX_ = planeX;
+    for (SceneObject* child : Object().ChildList()) {
+      const float page = std::round(child->LocalPosition().x / kPage.x);
+      const float shown = Clamp01(1 - std::abs(planeX + page * kPage.x) / kPage.x);
+      for (const Ref<Renderer>& renderer : child->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        auto& colors = renderer->properties.colors;
+        if (shown < 1) {
+          colors.insert_or_assign(std::string(kTint), kWhite.WithAlpha(shown));
+        } else if (const auto tint = colors.find(kTint); tint != colors.end()) {
+          colors.erase(tint);
+        }
+      }
+      for (const Ref<Collider>& collider : child->GetComponentsInChildren<Collider>(Inactive::Include)) {
+        collider->SetEnabled(shown > kTappableShare);
+      }
+    }
+  }
+
+  float lastPlaneX_ = std::numeric_limits<float>::quiet_NaN();
+};
+
 ParticleSystem& Particles(SceneObject& object, Sprite sprite) {
   auto& particles = InFront(object.Add<ParticleSystem>());
   particles.sprite = std::move(sprite);
@@ -50,6 +85,8 @@ void ShowWholePage(Camera& camera) {
   camera.Object().Add<PageView>().Fit();
   camera.Object().Add<Util>();
 }
+
+void KeepPagesInColumn(SceneObject& plane) { plane.Add<PagesInColumn>(); }
 
 Camera& Stage(art::Sky sky) {
   Camera& camera = theme::MainCamera();

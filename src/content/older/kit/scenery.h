@@ -40,6 +40,9 @@ inline constexpr std::array kPieceColors{Color::Hex(0xffc857), Color::Hex(0x7c83
 
 /// Makes the camera show the whole page on a window of any shape, and lets the keys take over from a finger.
 void ShowWholePage(Camera& camera);
+/// Keeps the pages of a sideways plane, each a page's width from the next, to the column in the middle of the
+/// window: the one in the middle shows, and the others fade as they leave it.
+void KeepPagesInColumn(SceneObject& plane);
 /// Such a camera, and a sky.
 Camera& Stage(art::Sky sky);
 

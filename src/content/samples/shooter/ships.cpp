@@ -7,6 +7,7 @@
 #include "legacy/shooter/motion.h"
 #include "legacy/shooter/player_controller.h"
 #include "legacy/shooter/weapons.h"
+#include "platform/tween.h"
 #include "tower/play/tags.h"
 
 namespace zorva::content::samples {
@@ -17,6 +18,10 @@ using namespace Starweft;
 constexpr float kFaceUp = 90;
 /// The same for all, because hazards that catch up with each other explode.
 constexpr float kHazardSpeed = 5.5f;
+
+// A hazard comes into being in sight, below the bar along the top, and grows to its size from this share.
+constexpr float kWarpStartScale = 0.2f;
+constexpr float kWarpSeconds = 0.35f;
 
 constexpr Color kPilotPink = Color::Hex(0xff4470);
 constexpr Color kMint = Color::Hex(0x6fe3c1);
@@ -35,6 +40,16 @@ class FacesUp : public Component {
   }
 
   float degrees_ = 0;
+};
+
+/// Grows out of a point where it appears, so that a hazard does not pop into sight.
+class WarpsIn : public Component {
+ private:
+  void OnCreate() override {
+    const Vec3 size = Object().LocalScale();
+    Object().SetLocalScale(size * kWarpStartScale);
+    tween::ScaleTo(Object(), size, {.time = kWarpSeconds, .ease = Ease::OutBack});
+  }
 };
 
 /// Gives the object a body that meets others without pushing them, and a picture, which is returned.
@@ -92,6 +107,7 @@ void BuildEnemyBolt(SceneObject& object) {
 SceneObject& Hazard(SceneObject& object, std::string_view picture, float radius, Color tint = kWhite) {
   object.Add<Enemy>();
   object.Add<Mover>().speed = -kHazardSpeed;
+  object.Add<WarpsIn>();
   return Craft(object, picture, radius, tint);
 }
 

@@ -3,6 +3,7 @@
 #include "content/samples/shooter/ships.h"
 #include "legacy/shooter/destruction.h"
 #include "legacy/shooter/motion.h"
+#include "platform/device.h"
 
 namespace zorva::content {
 namespace {
@@ -13,8 +14,10 @@ using namespace theme;
 
 constexpr float kViewHalfHeight = 10;
 constexpr float kCameraHeight = 10;
-/// Just out of sight.
+/// Just out of sight: as far forward as hazards live, and as far as they may appear.
 constexpr float kSpawnZ = kViewHalfHeight + 1.5f;
+/// From the bar's lower edge to where a hazard appears: more than the largest hazard's half size.
+constexpr float kBarClearance = 1.3f;
 constexpr float kLaneHalfWidth = 5.7f;
 constexpr float kWidestView = 80;
 
@@ -23,19 +26,30 @@ constexpr float kFirstSpawnWait = 0.6f;
 constexpr float kLastSpawnWait = 0.32f;
 constexpr float kRampSeconds = 60;
 
-/// Quickens the waves, and shows the dialog that the state of the game calls for.
+/// Quickens the waves, keeps them clear of the bar along the top, and shows the dialog that the state of the
+/// game calls for.
 class ShooterDirector : public Component {
  public:
   Ref<GameController> game;
   Ref<SceneObject> pauseDialog, gameOverDialog;
   Ref<Text> finalScore;
+  /// The controls along the top, which no hazard may fly under.
+  std::vector<Ref<RectTransform>> topBar;
 
   void Pause() { Time::SetScale(0); }
   void Resume() { Time::SetScale(1); }
 
  private:
+  /// The world depth of the bar's lower edge, which moves with the window's shape.
+  float BelowTopBar() const {
+    float lowest = float(Display::Height());
+    for (const Ref<RectTransform>& control : topBar) lowest = std::min(lowest, control->ScreenRect().min.y);
+    return Camera::Main()->ScreenToWorldPoint({0, lowest}).z;
+  }
+
   void OnLateFrame() override {
     game->spawnWait = Lerp(kFirstSpawnWait, kLastSpawnWait, Time::SinceSceneLoad() / kRampSeconds);
+    game->spawnValues.z = std::min(kSpawnZ, BelowTopBar() - kBarClearance);
     const bool paused = Time::Scale() == 0;
     pauseDialog->SetActive(paused);
     gameOverDialog->SetActive(game->isGameOver && !paused);
@@ -80,16 +94,6 @@ void Planets() {
   }
 }
 
-/// Dims what a wide window shows beside the field.
-void Sidelines() {
-  auto& sides = SceneObject::Create("Sidelines");
-  for (const float side : {-1.0f, 1.0f}) {
-    auto& shade = FlatChild(sides, "Shade", {side * (kLaneHalfWidth + kWidestView / 2), 0, 0})
-                      .Add<SpriteRenderer>(art::Rounded(), Color::Hex(0x090c28, 0.45f));
-    shade.size = {kWidestView, 3 * kViewHalfHeight};
-  }
-}
-
 void Space() {
   Camera& camera = MainCamera(kViewHalfHeight);
   camera.Object().SetPosition(kUp * kCameraHeight);
@@ -98,7 +102,6 @@ void Space() {
   Stars(0.5f, 1, 0.6f);
   Stars(1.8f, 1.5f, 0.8f);
   Planets();
-  Sidelines();
 
   auto& boundary = SceneObject::Create(std::string(DestroyByContact::kBoundaryName));
   boundary.Add<BoxCollider>(Vec3(3 * kLaneHalfWidth, kCameraHeight, 2 * kSpawnZ + 1)).isTrigger = true;
@@ -140,8 +143,11 @@ void Hud(GameController& game) {
   auto& director = screen.Add<ShooterDirector>();
   director.game = game;
   game.scoreText = Pin(Named(Badge(screen, Icon::Star, ""), "Score"), kTop, Vec2(kSpaceL));
-  Pin(PointerOnly(IconButton(screen, "PauseButton", Icon::Pause, director, &ShooterDirector::Pause)),
-      kTopRight);
+  auto& pause =
+      Pin(PointerOnly(IconButton(screen, "PauseButton", Icon::Pause, director, &ShooterDirector::Pause)),
+          kTopRight);
+  director.topBar = {RectOf(Whole(*game.scoreText)), RectOf(Whole(pause)),
+                     RectOf(*ContentOf(screen).FindChild("HomeButton"))};
   Pin(Hint(screen, "Point to steer, hold to fire"), kBottom, Vec2(kSpaceL));
   director.gameOverDialog = GameOverDialog(screen, director);
   director.pauseDialog = PauseDialog(screen, director);
