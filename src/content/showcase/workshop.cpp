@@ -37,7 +37,8 @@ std::shared_ptr<KlonderMaterial> SurfaceOfType(std::string name, int typeKey) {
   return surface;
 }
 
-/// What a ball sounds like against each kind of surface; against the walls it is silent.
+/// What a ball sounds like against another ball and against each half of the floor. The walls have no sound
+/// of their own, so it is silent against them.
 KlonderMaterialPtr BallSound() {
   auto ball = SurfaceOfType("Ball", KlonderTypeList::kHard);
   ball->RelativeVelocityThreshold = kLandingSpeeds;
@@ -49,6 +50,7 @@ KlonderMaterialPtr BallSound() {
 
 /// The floor is wood on its left half and water on its right, and each half sounds like what it is.
 void SoundingFloor(SceneObject& floor, SceneObject& picture) {
+  // The texture map reaches in x and z from the tray's corner.
   auto& textures = floor.AddChild("Textures");
   textures.SetPosition({kTrayMiddle.x - kTraySize.x / 2, 0, kTrayMiddle.z - kTraySize.z / 2});
   auto& ground = floor.Add<KlonderTerrain>();
