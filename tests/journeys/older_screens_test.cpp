@@ -3,10 +3,14 @@
 #include "content/older/kit/scenery.h"
 #include "foundation/game_manager.h"
 #include "foundation/zorv_game_level_manager.h"
+#include "levelselect/list_items.h"
+#include "platform/device.h"
 #include "platform/input.h"
 #include "screens/dialogs/generic_dialog_controller.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/navigation/scrolling_plane.h"
+#include "services/consent/policy_link.h"
+#include "support/online_test.h"
 
 namespace zorva {
 namespace {
@@ -118,6 +122,52 @@ TEST_F(OlderScreensJourney, TheTitlesOwnBoardRefusesALockedLevelAndStartsAnOpenO
   EXPECT_NE(Store::GetFloat(ScrollingPlane::kPositionKey), 0);
 }
 
+TEST_F(OlderScreensJourney, TheCategoryListShowsHowMuchOfEachStageIsWonAndOpensTheBoardOnIt) {
+  Open("WinGameScene");
+  for (int number = 1; number <= 3; ++number) {
+    ZorvGameLevelManager::SetBestTimeInSeconds("STAGE2", number, 20);
+  }
+  for (int number = 1; number <= GameManager::instance->GetNumberOfLevels("STAGE3"); ++number) {
+    ZorvGameLevelManager::SetBestTimeInSeconds("STAGE3", number, 20);
+  }
+  Open("CategoryListScene");
+  struct Row {
+    std::string category, won;
+    bool completed;
+  };
+  const std::vector<Row> expected{
+      {"STAGE1", "0.00%", false}, {"STAGE2", "5.00%", false}, {"STAGE3", "100.00%", true}};
+  const auto rows = FindComponents<CategoryListItem>();
+  ASSERT_EQ(rows.size(), expected.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->categoryText->text, expected[i].category);
+    EXPECT_EQ(rows[i]->infoText->text, expected[i].won) << expected[i].category;
+    EXPECT_EQ(rows[i]->completedImage->Object().IsActive(), expected[i].completed) << expected[i].category;
+  }
+
+  driver->Tap(*Driver::TapPoint(rows[1]->Object()));
+  Wait(0.6f);
+  Tap("Level1");
+  AwaitScene("LevelScene");
+  EXPECT_EQ(GameManager::instance->currentLevel->category, "STAGE2");
+  EXPECT_EQ(GameManager::instance->currentLevel->Number(), 1);
+}
+
+TEST_F(OlderScreensJourney, TheWinningScreensLinksRateTheGameAndShowThePrivacyPage) {
+  Open("WinGameScene");
+  auto& opener = UrlOpener::ReplaceWith<RecordingOpener>();
+  Click("RateButton");
+  EXPECT_EQ(Store::GetString("rate_dialog_player_has_rated"), "yes");
+  EXPECT_THAT(opener.opened, testing::ElementsAre(testing::StartsWith("market://details?id=")));
+
+  Click("PrivacyButton");
+  EXPECT_THAT(PolicyLink::urlToLoad, testing::HasSubstr("policy.html?app="));
+  EXPECT_TRUE(Device::IsCovered());
+  Tap("BrowserBackButton");
+  EXPECT_FALSE(Device::IsCovered());
+  EXPECT_TRUE(Driver::Reachable("PrivacyButton"));
+}
+
 TEST_F(OlderScreensJourney, AGameOfPegsEndsInItsDialogAndCountsForItsDifficulty) {
   Open("CardTableScene");
   Click("Hard");
@@ -173,8 +223,9 @@ TEST_F(OlderScreensJourney, EverySceneRunsInBothShapesAndHasAWayOut) {
       {"WorldMapScene", "BackButton", "TitleScene"},  {"Level24", "MapButton", "WorldMapScene"},
       {"Level1", "BackButton", "TitleScene"},         {"GameWonScene", "BackButton", "TitleScene"},
       {"WinGameScene", "BackButton", "TitleScene"},   {"HelpScene", "BackButton", "TitleScene"},
-      {"LevelListScene", "BackButton", "TitleScene"}, {"CardTableScene", "BackButton", "TitleScene"},
-      {"PegScene", "BackButton", "CardTableScene"},   {"HudScene", "BackButton", "TitleScene"}};
+      {"LevelListScene", "BackButton", "TitleScene"}, {"CategoryListScene", "BackButton", "TitleScene"},
+      {"CardTableScene", "BackButton", "TitleScene"}, {"PegScene", "BackButton", "CardTableScene"},
+      {"HudScene", "BackButton", "TitleScene"}};
   for (int number = 1; number <= LevelManager::numberOfLevels; ++number) OpenLevel(number);
   for (const Vec2i size : {Vec2i(450, 1000), Vec2i(1280, 720)}) {
     for (const Exit& exit : exits) {

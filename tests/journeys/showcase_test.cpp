@@ -1,5 +1,7 @@
 #include "content/skins.h"
+#include "content/sounds.h"
 #include "foundation/game_manager.h"
+#include "foundation/klonder/klonder_temp_audio_pool.h"
 #include "legacy/endless_template/create_scroll_list.h"
 #include "platform/audio.h"
 #include "support/game_test.h"
@@ -68,6 +70,29 @@ TEST_F(ShowcaseJourney, EveryPageOfTheGalleryRunsAndLeavesNothingBehind) {
   }));
   Tap("HomeButton");
   AwaitScene("TitleScene");
+}
+
+TEST_F(ShowcaseJourney, TheWorkshopsBallsSplashOnlyOverTheWaterAndKnockOnTheWoodWhereTheyLand) {
+  Start("Workshop");
+  // A ball that rests on the floor has its middle this high.
+  constexpr float kOnTheFloor = 1.3f;
+  const std::string splash = content::sounds::Splash().Name();
+  int splashes = 0, knocksOnWood = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    for (const auto& sound : FindComponents<KlonderTempAudio>()) {
+      const Vec3 point = sound->Object().Position();
+      if (sound->GetComponent<AudioSource>()->clip.Name() == splash) {
+        ++splashes;
+        EXPECT_GT(point.x, 0) << frame;
+        EXPECT_LT(point.y, kOnTheFloor) << frame;
+      } else if (point.x < 0 && point.y < kOnTheFloor) {
+        ++knocksOnWood;
+      }
+    }
+    Frames(1);
+  }
+  EXPECT_GT(splashes, 0);
+  EXPECT_GT(knocksOnWood, 0);
 }
 
 TEST_F(ShowcaseJourney, TheWorkshopChecksTheLevelsAndOpensTheConsentDialog) {

@@ -123,5 +123,22 @@ TEST_F(HudSceneTest, TheFallingPlayerBurstsEveryStarAndTheBarLeaves) {
   EXPECT_FALSE(FindObject("Star"));
 }
 
+TEST_F(HudSceneTest, TheHelpPopupKeepsToTheLeftEdgeInEveryShapeUntilThePieceIsDropped) {
+  Open("HudScene");
+  const auto popup = FindObject("HelpPopup");
+  const float height = popup->Position().y;
+  for (const Vec2i size : {Vec2i(960, 540), Vec2i(540, 960)}) {
+    driver->Resize(size);
+    Wait(1.2f);
+    const float leftEdge = FindComponent<Camera>()->ScreenToWorldPoint(Vec2(0)).x;
+    EXPECT_NEAR(popup->Position().x - legacy::ColliderSize(popup).x / 2, leftEdge, 1e-4f);
+    EXPECT_EQ(popup->Position().y, height);
+    EXPECT_FALSE(popup->GetComponent<Collider>()->IsEnabled());
+    EXPECT_TRUE(Shows("Drop the piece\nto catch stars"));
+  }
+  Click("DropButton");
+  EXPECT_FALSE(popup->IsActive());
+}
+
 }  // namespace
 }  // namespace zorva

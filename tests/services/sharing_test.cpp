@@ -49,6 +49,22 @@ TEST_F(SharingTest, AShareWritesItsBandOfTheScreenAndSurvivesAFolderThatCantBeWr
   EXPECT_TRUE(Driver::Reachable("BestScoreButton"));
 }
 
+TEST_F(SharingTest, TheSocialButtonsShareTheBestScoreInOneTapAndTheUnusedOneStaysHidden) {
+  Start("ShareScene");
+  auto& share = Share::ReplaceWith<RecordingShare>();
+  GameManager::instance->bestScore = 321;
+  EXPECT_FALSE(FindObject("FacebookShareButton"));
+  for (const char* button : {"QuickShareButton", "TwitterShareButton"}) {
+    SCOPED_TRACE(button);
+    const size_t before = share.sent.size();
+    Tap(button);
+    Frames(2);
+    ASSERT_EQ(share.sent.size(), before + 1);
+    EXPECT_EQ(share.sent.back().text, "Bet my Score 321 download Zorva");
+    Tap("CloseButton");
+  }
+}
+
 TEST_F(SharingTest, TheCameraButtonSavesTheBoardAndSwitchesItsCameraOffAgain) {
   Start("CaptureScene");
   Tap("CameraButton");

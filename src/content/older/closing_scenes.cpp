@@ -6,6 +6,7 @@
 #include "foundation/level_manager.h"
 #include "foundation/util.h"
 #include "legacy/boards/small_screens.h"
+#include "services/consent/policy_link.h"
 
 namespace zorva::content::older {
 namespace {
@@ -23,6 +24,15 @@ void Champion(SceneObject& root, float footY) {
   confetti.duration = 3;
   PlayerPiece(root, {0, footY + kChampionScale * kPlayerHalfHeight}, art::Mood::Happy, kChampionScale);
   Symbol(root, Icon::Crown, {0, footY + 2.9f}, 1.6f, kGold);
+}
+
+/// Asks for a rating and offers the privacy page, through the game's one policy link.
+void Links(SceneObject& parent, float y) {
+  const Ref<PolicyLink> link = FindComponent<PolicyLink>();
+  for (auto [name, x, face] : {std::tuple{"RateButton", -2.3f, Secondary("Rate us", Icon::Star, 4.2f)},
+                               {"PrivacyButton", 2.3f, Secondary("Privacy", Icon::Lock, 4.2f)}}) {
+    AddButton(parent, name, {x, y}, face).mButtonHandler = link;
+  }
 }
 
 std::string TotalScore() {
@@ -69,6 +79,7 @@ void WinGameScene() {
   auto& home = AddButton(bar, "BackButton", {-2.3f, 0}, Primary("Home", Icon::Home, 4.2f));
   LinkTo(kWorldMapScene, bar, "MapButton", {2.3f, 0},
          {.size = {4.2f, kButtonHeight}, .icon = Icon::Grid, .text = "Map"});
+  Links(bar, kButtonPitch);
   AddFocus(screen, home);
 }
 

@@ -26,6 +26,11 @@ constexpr float kStarPitch = 1.7f;
 constexpr float kLongestTime = 3599;
 /// The bar spaces its buttons by their colliders, so these are larger than the faces.
 constexpr float kSlotSize = 1.9f;
+/// The bar puts the popup's collider against the screen's left edge, and its card stands a little in from it.
+constexpr Vec2 kHelpSize{4.8f, 1.9f};
+constexpr Vec2 kHelpCardSize{4.2f, 1.5f};
+/// Across from the count of the stars left.
+constexpr float kHelpY = 2.6f;
 
 void BuildPopup(SceneObject& object) {
   auto& popup = object.Add<ScorePopupItem>();
@@ -43,6 +48,7 @@ class StarDrop : public ScreenController {
   Ref<TextMesh> clock;
   Ref<HealthBar> starsLeft, starsTaken;
   Ref<GenericButton> dropButton;
+  Ref<SceneObject> helpPopup;
 
   void Collect(Vec3 where) {
     const Template popup{"ScorePopup", BuildPopup};
@@ -63,6 +69,7 @@ class StarDrop : public ScreenController {
       Scenes::Load(Scenes::ActiveName());
     } else if (name == "DropButton") {
       player->SetType(BodyType::Dynamic);
+      helpPopup->SetActive(false);
     } else if (name == "ShowMovableButton" || name == "HideMovableButton") {
       MarkMovable(name == "ShowMovableButton");
     }
@@ -162,6 +169,15 @@ HealthBar& StarGauge(SceneObject& parent, std::string name, Vec2 at, float width
   return gauge;
 }
 
+/// Says what to do until the piece is dropped.
+void HelpPopup(SceneObject& hud, StarDrop& drop) {
+  auto& popup = Solid(Group(hud, "HelpPopup", {0, kHelpY}), kHelpSize);
+  Raised(popup, "Card", Rect::Around({0, 0}, kHelpCardSize), kPaper);
+  Symbol(popup, Icon::Help, {0.45f - kHelpCardSize.x / 2, 0}, 0.7f, kTeal);
+  Words(popup, "Text", "Drop the piece\nto catch stars", {0.3f, 0}, kSmall);
+  drop.helpPopup = popup;
+}
+
 void Hud(SceneObject& root, StarDrop& drop) {
   auto& hud = Group(root, "HUD");
   auto& bar = Group(hud, "Bar");
@@ -176,6 +192,7 @@ void Hud(SceneObject& root, StarDrop& drop) {
   drop.starsTaken =
       StarGauge<HealthTextBar>(Readout(bar, "SphereStat", Icon::Star, 4.4f), "StarsTaken", {0.4f, 0}, 2.8f);
   drop.clock = Words(Readout(bar, "Timer", Icon::Clock, 3), "Time", "00:00", {0.35f, 0}, kBody, kPaper);
+  HelpPopup(hud, drop);
   drop.hud = hud.Add<GameUI>();
 }
 

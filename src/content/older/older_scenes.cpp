@@ -25,6 +25,7 @@ void RegisterScenes() {
   Scenes::Register({"WinGameScene", WinGameScene});
   Scenes::Register({"HelpScene", HelpScene});
   Scenes::Register({"LevelListScene", LevelListScene});
+  Scenes::Register({"CategoryListScene", CategoryListScene});
   Scenes::Register({"LevelSelectLoaderScene", LevelSelectLoaderScene});
   Scenes::Register({"BoardTitleScene", BoardTitleScene});
   Scenes::Register({std::string(kCardTableScene), CardTableScene});

@@ -20,6 +20,8 @@ void GameWonScene();
 void WinGameScene();
 void HelpScene();
 void LevelListScene();
+/// A row for each stage, each opening the title's own level board on it.
+void CategoryListScene();
 void LevelSelectLoaderScene();
 void CardTableScene();
 void PegScene();

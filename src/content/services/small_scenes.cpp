@@ -1,4 +1,5 @@
 #include "content/menus/menu_parts.h"
+#include "content/older/kit/buttons.h"
 #include "content/services/service_scenes.h"
 #include "foundation/util.h"
 #include "platform/graphics/renderers.h"
@@ -11,6 +12,7 @@
 #include "services/game_services/game_services_manager.h"
 #include "services/game_services/leaderboard_ios_manager.h"
 #include "services/sharing/camera_capture.h"
+#include "services/sharing/share_buttons.h"
 #include "services/sharing/share_screen_shot.h"
 
 namespace zorva::content {
@@ -27,6 +29,11 @@ constexpr float kBoardBaseY = -3.6f;
 constexpr float kBoardPlayerScale = 2.2f;
 constexpr Vec3 kCameraButtonPlace{3.2f, -6.6f, -1};
 constexpr float kCameraButtonSize = 1.7f;
+/// Below the sheet, in the world.
+constexpr float kSocialRowY = -5;
+/// The collider buttons are sized for a camera that shows the whole of a tall page; this scene's camera shows
+/// 16 units of height, and the buttons match those of the sheet at this scale.
+constexpr float kSocialRowScale = 16 / older::kPage.y;
 
 /// Leads back to the title, also on Escape.
 class WayOut : public Component {
@@ -60,6 +67,43 @@ void SharePanel(ShareScreenShot& share) {
   SecondaryButton(row, "CloseButton", "Close", share, &ShareScreenShot::HomeBtn);
   PrimaryButton(row, "ShareButton", {Icon::Share, "Share"}, share, &ShareScreenShot::ButtonShare);
   share.sharePanel = panel;
+}
+
+/// Shares the best score in one tap on its button. The social buttons tell no receiver of their taps, so this
+/// stands beside one and watches the pointer itself.
+class QuickShare : public Component {
+ public:
+  Ref<ShareScreenShot> share;
+
+ private:
+  void OnPressed() override { pressed_ = true; }
+  void OnPointerLeft() override { pressed_ = false; }
+  void OnReleased() override {
+    if (!std::exchange(pressed_, false)) return;
+    share->BestScoreShareBtn();
+    share->ButtonShare();
+  }
+
+  bool pressed_ = false;
+};
+
+template <std::derived_from<ShareButton> Kind>
+void SocialButton(SceneObject& row, std::string name, float x, const older::Face& face,
+                  ShareScreenShot& share) {
+  older::AddButton<Kind>(row, std::move(name), {x, 0}, face).Object().template Add<QuickShare>().share =
+      share;
+}
+
+/// The one that stands for a network that this game doesn't post to hides itself.
+void SocialButtons(ShareScreenShot& share) {
+  auto& row = SceneObject::Create("SocialButtons");
+  row.SetPosition({0, kSocialRowY, 0});
+  row.SetLocalScale(Vec3(kSocialRowScale));
+  row.Add<ShareController>();
+  SocialButton<ShareButton>(row, "QuickShareButton", -0.9f, older::Secondary("Quick share", Icon::Crown, 5),
+                            share);
+  SocialButton<TwitterShareButton>(row, "TwitterShareButton", 2.7f, older::Round(Icon::Share), share);
+  SocialButton<FBShareButton>(row, "FacebookShareButton", 4.4f, older::Round(Icon::Heart), share);
 }
 
 void BoardToCapture() {
@@ -118,6 +162,7 @@ void ShareScene() {
   SecondaryButton(sheet, "LastScoreButton", {Icon::Flag, "Last score"}, share,
                   &ShareScreenShot::CurrentScoreShareBtn);
   SharePanel(share);
+  SocialButtons(share);
 }
 
 void CaptureScene() {

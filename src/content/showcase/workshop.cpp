@@ -1,7 +1,9 @@
 #include "content/cues.h"
 #include "content/showcase/showcase_scenes.h"
 #include "content/skins.h"
+#include "content/sounds.h"
 #include "foundation/game_manager.h"
+#include "foundation/klonder/klonder_terrain.h"
 #include "legacy/authoring/debug_behaviours.h"
 #include "legacy/authoring/drop_object.h"
 #include "legacy/authoring/level_lists.h"
@@ -23,6 +25,48 @@ constexpr Vec3 kTrayMiddle{0, 2.7f, 0};
 constexpr float kWallThickness = 4;
 constexpr int kDroppedObjects = 5;
 constexpr float kBallRadius = 0.8f;
+constexpr Range kLandingSpeeds{1, 9};
+constexpr Color kWoodColor = Color::Hex(0xc98b52);
+constexpr Color kWaterColor = Color::Hex(0x5fa8e8);
+constexpr float kFloorStripe = 14;
+
+std::shared_ptr<KlonderMaterial> SurfaceOfType(std::string name, int typeKey) {
+  auto surface = std::make_shared<KlonderMaterial>();
+  surface->name = std::move(name);
+  surface->MaterialTypeKey = typeKey;
+  return surface;
+}
+
+/// What a ball sounds like against another ball and against each half of the floor. The walls have no sound
+/// of their own, so it is silent against them.
+KlonderMaterialPtr BallSound() {
+  auto ball = SurfaceOfType("Ball", KlonderTypeList::kHard);
+  ball->RelativeVelocityThreshold = kLandingSpeeds;
+  ball->AudioSets = {{.Key = KlonderTypeList::kHard, .Impacts = sounds::Impacts()},
+                     {.Key = KlonderTypeList::kSoft, .Impacts = {sounds::Splash()}}};
+  ball->Activate();
+  return ball;
+}
+
+/// The floor is wood on its left half and water on its right, and each half sounds like what it is.
+void SoundingFloor(SceneObject& floor, SceneObject& picture) {
+  // The texture map reaches in x and z from the tray's corner.
+  auto& textures = floor.AddChild("Textures");
+  textures.SetPosition({kTrayMiddle.x - kTraySize.x / 2, 0, kTrayMiddle.z - kTraySize.z / 2});
+  auto& ground = floor.Add<KlonderTerrain>();
+  ground.Terrain = textures.Add<Terrain>();
+  ground.Terrain->size = kTraySize;
+  ground.Terrain->alphamapSize = {2, 1};
+  ground.Terrain->textureCount = 2;
+  ground.Terrain->alphamaps = {1, 0, 0, 1};
+  ground.SoundMaterials = {SurfaceOfType("Wood", KlonderTypeList::kHard),
+                           SurfaceOfType("Water", KlonderTypeList::kSoft)};
+
+  const Vec2 half{kTraySize.x * kCanvasPerUnit / 2, kFloorStripe};
+  for (const auto& [anchor, color] : {std::pair{kBottomLeft, kWoodColor}, {kBottomRight, kWaterColor}}) {
+    Pin(Fill(Box(picture, "Floor", half), color, kFloorStripe / 2), anchor, Vec2(0));
+  }
+}
 
 void Tray() {
   auto& picture = Nudge(Box(Backboard("TrayPicture"), "Tray", Vec2(kTraySize) * kCanvasPerUnit),
@@ -35,13 +79,18 @@ void Tray() {
     auto& wall = tray.AddChild("Wall", kTrayMiddle + side * (kTraySize + kWallThickness) / 2.0f);
     wall.Add<BoxCollider>(glm::mix(kTraySize + kWallThickness, Vec3(kWallThickness), glm::abs(side)))
         .bounciness = 0.7f;
+    if (side == -kUp) SoundingFloor(wall, picture);
   }
 }
 
-SceneObject& Ball(const art::Skin& skin) {
+SceneObject& Ball(const art::Skin& skin, const KlonderMaterialPtr& sound) {
   auto& ball = SceneObject::Create("Ball");
   ball.Add<Rigidbody>();
   ball.Add<SphereCollider>(kBallRadius).bounciness = 0.7f;
+  auto& knocks = ball.Add<KlonderObject>();
+  knocks.SoundMaterial = sound;
+  // So that each knock comes from where the ball lands.
+  knocks.PlayClipAtPoint = true;
   // The picture is flat, so it follows only the part of the tumble that lies in the screen's plane.
   auto& picture = ball.AddChild("Picture");
   picture.Add<SpriteRenderer>(skin.Picture());
@@ -53,7 +102,8 @@ DropObject& Dropper() {
   auto& dropper = SceneObject::Create("DropObject").Add<DropObject>();
   dropper.DropLocation = dropper.Object().AddChild("DropLocation", kTrayMiddle);
   dropper.RandomForce = 5;
-  for (size_t i = 0; i < kDroppedObjects; ++i) dropper.Objects.emplace_back(Ball(art::kSkins[i]));
+  const KlonderMaterialPtr sound = BallSound();
+  for (size_t i = 0; i < kDroppedObjects; ++i) dropper.Objects.emplace_back(Ball(art::kSkins[i], sound));
   return dropper;
 }
 
