@@ -8,7 +8,9 @@ void ReviewHandler::OnCreate() {
   if (!SurviveAsSingleton(mInstance, *this)) Log("ReviewHandler Destroying new instance");
 }
 
-void ReviewHandler::OnStart() { _reviewManager = &StoreReview::Current(); }
+void ReviewHandler::OnStart() { hasStarted = true; }
+
+StoreReview* ReviewHandler::ReviewManager() const { return hasStarted ? &StoreReview::Current() : nullptr; }
 
 void ReviewHandler::PromptForReview(const Ref<ReviewHandlerListener>& listener) {
   if (!mInstance) return Log("ReviewHandler::PromptForReview() failed because mInstance is null");
@@ -21,15 +23,15 @@ void ReviewHandler::InvokeReviewRequest(const Ref<ReviewHandlerListener>& newLis
 }
 
 Routine ReviewHandler::RequestReview() {
-  if (!_reviewManager) co_return CompletedReviewRequest();
+  if (!ReviewManager()) co_return CompletedReviewRequest();
 
-  const auto request = _reviewManager->RequestReviewFlow();
+  const auto request = ReviewManager()->RequestReviewFlow();
   co_await WaitFor(request);
   const StoreReview::Flow& flow = request->value();
   Log("ReviewHandler::RequestReview errorCode={}", flow.errorCode);
   if (flow.errorCode != StoreReview::kNoError) co_return FailedReviewRequest();
 
-  const auto launch = _reviewManager->LaunchReviewFlow(flow.reviewInfo);
+  const auto launch = ReviewManager()->LaunchReviewFlow(flow.reviewInfo);
   co_await WaitFor(launch);
   if (launch->value() != StoreReview::kNoError) co_return FailedReviewRequest();
   CompletedReviewRequest();
@@ -44,8 +46,9 @@ void ReviewHandler::FailedReviewRequest() {
 }
 
 bool ReviewHandler::CheckRequestFlow() const {
-  if (!_reviewManager) return false;
-  const auto request = _reviewManager->RequestReviewFlow();
+  StoreReview* const reviewManager = ReviewManager();
+  if (!reviewManager) return false;
+  const auto request = reviewManager->RequestReviewFlow();
   return !request->has_value() || request->value().errorCode == StoreReview::kNoError;
 }
 

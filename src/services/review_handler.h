@@ -27,9 +27,12 @@ class ReviewHandler : public Component {
 
   Routine RequestReview();
 
+  /// The store's service as it stands now, or none before the first frame. The service may be replaced
+  /// at any time, so it is looked up at each use and never kept.
+  StoreReview* ReviewManager() const;
+
   Ref<ReviewHandlerListener> listener;
-  /// None before the first frame.
-  StoreReview* _reviewManager = nullptr;
+  bool hasStarted = false;
 };
 
 }  // namespace zorva

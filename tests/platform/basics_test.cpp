@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/text_util.h"
 #include "support/scene_test.h"
 
@@ -55,6 +56,25 @@ TEST(TextUtil, Utf8SurvivesARoundTripAndBadBytesAreReplaced) {
   EXPECT_EQ(DecodeUtf8("aé高😀"), U"aé高😀");
   EXPECT_EQ(EncodeUtf8(U"aé高😀"), "aé高😀");
   EXPECT_EQ(DecodeUtf8("\xc0\x80|\xe9\xab|\xff"), U"\ufffd|\ufffd|\ufffd");
+}
+
+TEST(Log, ControlCharactersAreWrittenAsEscapesAndOtherTextAsItCame) {
+  std::vector<std::string> observed;
+  ObserveLog([&](LogLevel, std::string_view line) { observed.emplace_back(line); });
+  SetVerboseLog(true);
+  testing::internal::CaptureStderr();
+  LogWarning("refused {}",
+             "http://a\x1b]0;title\x07\x1b[2J\nzorva: error: forged\t\r\x7f \xc2\x9b é高★ \xff");
+  Log("plain");
+  const std::string console = testing::internal::GetCapturedStderr();
+  SetVerboseLog(false);
+  ObserveLog(nullptr);
+
+  const std::string escaped =
+      R"(refused http://a\x1b]0;title\x07\x1b[2J\nzorva: error: forged\t\r\x7f \u009b é高★ )"
+      "\ufffd";
+  EXPECT_THAT(observed, testing::ElementsAre(escaped, "plain"));
+  EXPECT_EQ(console, fmt::format("zorva: warning: {}\nzorva: debug: plain\n", escaped));
 }
 
 }  // namespace

@@ -106,6 +106,37 @@ TEST_F(ReviewTest, TheListenerHearsHowEachRequestEnds) {
   EXPECT_THAT(prompt(), ElementsAre("failed"));
 }
 
+TEST_F(ReviewTest, EachRequestReachesTheStoreThatIsInPlaceAtTheTime) {
+  struct RecordingStore : StoreReview {
+    RecordingStore(std::string name, Lines& calls) : name(std::move(name)), calls(calls) {}
+    Pending<Flow> RequestReviewFlow() override {
+      calls.push_back(name + " asked");
+      return flow;
+    }
+    Pending<int> LaunchReviewFlow(const std::string&) override {
+      calls.push_back(name + " launched");
+      return Finished(kNoError);
+    }
+    std::string name;
+    Lines& calls;
+    Pending<Flow> flow = std::make_shared<std::optional<Flow>>();
+  };
+  Lines calls;
+  const auto first = StoreReview::ReplaceWith<RecordingStore>("first", calls).flow;
+  Spawn<ReviewHandler>();
+  Frames(1);
+
+  ReviewHandler::PromptForReview({});
+  Frames(1);
+  // A port or a test puts another store in place while the first one's flow is still on its way.
+  StoreReview::ReplaceWith<RecordingStore>("second", calls).flow->emplace();
+  first->emplace();
+  Frames(2);
+  ReviewHandler::PromptForReview({});
+  Frames(2);
+  EXPECT_THAT(calls, ElementsAre("first asked", "second launched", "second asked", "second launched"));
+}
+
 class SigningInProxy : public GameServicesProxy {
  public:
   Lines calls;

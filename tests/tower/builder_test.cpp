@@ -1,5 +1,8 @@
 #include "content/level/geometry.h"
+#include "foundation/util.h"
+#include "platform/analytics.h"
 #include "platform/store.h"
+#include "services/analytics_controller.h"
 #include "support/tower_test.h"
 #include "tower/builder/object_pooling.h"
 #include "tower/play/base.h"
@@ -122,6 +125,29 @@ TEST_F(BuilderTest, ALevelThatCannotBeLoadedIsNoWinAndLeadsHome) {
   EXPECT_FALSE(Store::HasKey("numOfWins_STAGE1L1"));
   Tap("HomeButton");
   AwaitScene("TitleScene");
+}
+
+TEST_F(BuilderTest, AnAnalyticsServiceThatThrowsLeavesTheLevelPlayable) {
+  struct Broken : Analytics {
+    Pending<Dependencies> CheckAndFixDependencies() override { return Finished(Dependencies::Available); }
+    void SetCollectionEnabled(bool) override {}
+    void LogEvent(std::string_view, std::string_view, std::string_view) override {
+      throw std::runtime_error("the analytics service is down");
+    }
+  };
+  Start();
+  Analytics::ReplaceWith<Broken>();
+  AnalyticsController::mInstance->Initialize();
+  ASSERT_TRUE(AnalyticsController::isInitialized);
+  ExpectErrors(1);
+
+  Play(kPlanks);
+  EXPECT_TRUE(Player().AwaitReady()) << "the loading overlay has gone";
+  const float start = LevelPlayer::Zorva().Position().y;
+  Take("AB");
+  EXPECT_LT(LevelPlayer::Zorva().Position().y, start - 2 * kCellSize) << "the tower is released to gravity";
+  EXPECT_NE(Hud().timeTextField->text, Util::GetTimeTextFromSeconds(0)) << "the clock runs";
+  EXPECT_EQ(TimesLogged("the analytics service is down"), 1);
 }
 
 TEST_F(BuilderTest, EveryListedLevelLoadsAndIsTallEnoughForTheCamera) {

@@ -1,6 +1,7 @@
 #include "screens/startup/title_screen_controller.h"
 
 #include "foundation/zorv_game_level_manager.h"
+#include "platform/scene/callbacks.h"
 #include "services/consent/gdpr_dialog_controller.h"
 #include "services/server_settings.h"
 
@@ -15,7 +16,8 @@ void TitleScreenController::OnStart() {
   ScreenController::OnStart();
   SetupAds();
   ShowBannerAd(true);
-  GDPRDialogController::StaticInitiateSelfDestruct();
+  // An error in the consent dialog's teardown goes no further than this call.
+  Guarded(this, [] { GDPRDialogController::StaticInitiateSelfDestruct(); });
 }
 
 void TitleScreenController::EnableOrDisableStatButton() {

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/scene/callbacks.h"
 #include "services/analytics_controller.h"
 #include "tower/builder/bgr_controller.h"
 #include "tower/builder/glow_bgr_controller.h"
@@ -68,7 +69,8 @@ Routine LevelCreator::RestartRoutine(bool stepwise) {
   // The last build may have become ready between the retry's tap and now.
   isReadyToPlay = false;
   numOfBlockGroupSpawned = 0;
-  LevelGuiManager::AskForBanner();
+  // Neither the banner nor the analytics event may stop the level from opening.
+  Guarded(this, [] { LevelGuiManager::AskForBanner(); });
   co_await PauseIf(stepwise);
   co_await ClearTower(stepwise);
 
@@ -188,7 +190,7 @@ void LevelCreator::PaintGlow() {
 
 void LevelCreator::OpenLevel() {
   if (const auto& level = GameManager::instance->currentLevel) {
-    AnalyticsController::LogLevelStart(level->category, level->Number());
+    Guarded(this, [&] { AnalyticsController::LogLevelStart(level->category, level->Number()); });
   }
   LevelGuiManager::instance->HideLoadingScreen();
   gravityActivator->Activate();
