@@ -23,6 +23,10 @@ constexpr float kPlankHeight = PlankLevel::kPlankPitch - 0.12f;
 constexpr float kBoardZ = -5;
 constexpr float kHalfButtonWidth = 3.8f;
 constexpr float kHalfButtonX = (kButtonWidth - kHalfButtonWidth) / 2;
+/// The top edge of the level's cards, a little below the HUD's lower row of buttons.
+constexpr float kCardTop = kHeaderY - kButtonPitch - kButtonHeight / 2 - 0.4f;
+/// How far above the results card's top edge the mascot of a win stands.
+constexpr float kMascotRise = 0.5f;
 
 void Tower(SceneObject& root, PlankLevel& level, int number) {
   Goal(root, PlankLevel::kFloorY);
@@ -66,6 +70,15 @@ void Keypad(SceneObject& root, PlankLevel& level) {
   take.mButtonHandler = level;
 }
 
+/// Lowers the dialog's card, with everything on it, until its top edge is at `kCardTop`. The dialog's own
+/// object stays where its controller brings it.
+void BelowTheHud(GenericDialogController& dialog) {
+  SceneObject& card = dialog.Object();
+  const auto& face = *card.FindChild("DialogBackground/Face")->GetComponent<SpriteRenderer>();
+  const Vec3 drop{0, face.LocalBounds().Max().y - kCardTop, 0};
+  for (SceneObject* part : card.ChildList()) part->SetLocalPosition(part->LocalPosition() - drop);
+}
+
 /// The way out of a paused level is the game screen's own.
 PauseBoardController& PauseBoard(GameScreenController& screen) {
   auto& board = Root("PauseBoard", {0, -kOffstage, kBoardZ}).Add<PauseBoardController>();
@@ -80,11 +93,12 @@ PauseBoardController& PauseBoard(GameScreenController& screen) {
   return board;
 }
 
-/// Comes down on top of the end-level dialog.
+/// Comes down on top of the end-level dialog, and stands its mascot on the card, under the level's label.
 WinBoardController& WinBoard() {
   auto& board = Root("WinBoard", {0, kOffstage, kBoardZ}).Add<WinBoardController>();
-  Confetti(board.Object(), "Particle", {0, 5.8f});
-  PlayerPiece(board.Object(), {0, 6.15f}, art::Mood::Happy, 1.15f);
+  const Vec2 mascot{0, kCardTop + kMascotRise};
+  Confetti(board.Object(), "Particle", mascot);
+  PlayerPiece(board.Object(), mascot, art::Mood::Happy, 1.15f);
   return board;
 }
 
@@ -108,6 +122,7 @@ void LostLevelDialog() {
                              [] { Scenes::Load(Scenes::ActiveName()); });
   AddButton(card, "QuitButton", {0, -1.5f - kButtonPitch}, Secondary("Home", Icon::Home));
   AddFocus(dialog, retry);
+  BelowTheHud(dialog);
 }
 
 /// Lets the object pop, gently enough to stay on the card.
@@ -149,6 +164,7 @@ EndLevelDialogController& EndLevelDialog() {
   AddButton(card, "QuitButton", {kHalfButtonX, kTop - kButtonPitch},
             Secondary("Home", Icon::Home, kHalfButtonWidth));
   AddFocus(dialog, next);
+  BelowTheHud(dialog);
   return dialog;
 }
 
@@ -169,7 +185,7 @@ void NumberedLevelScene(int number) {
   level.pauseBoard = PauseBoard(screen);
   std::ranges::copy(ButtonsOn(level.pauseBoard->Object()), std::back_inserter(focus.listOfButtons));
   TutorialDialog();
-  OptionsDialog(true);
+  BelowTheHud(OptionsDialog(true));
   LostLevelDialog();
   level.results = EndLevelDialog();
   level.winBoard = WinBoard();

@@ -11,20 +11,57 @@ using Controller = StatScreenController;
 
 constexpr float kSheetWidth = 1000;
 constexpr int kColumns = 2;
-constexpr int kRows = TopScores::kLimit / kColumns;
 constexpr float kRowHeight = 124;
-constexpr float kTableHeight = kRows * (kRowHeight + kSpaceS);
 constexpr float kFooterHeight = 64;
 constexpr float kRowRadius = 28;
 constexpr float kRankSize = 76;
 constexpr float kCountTextSize = 32;
 constexpr float kErrorTextHeight = 480;
 constexpr float kPulseSeconds = 1.2f;
-constexpr float kPulseGrowth = 0.035f;
+constexpr float kPulseGrowth = 0.18f;
 
+/// The player's own row beats by its medal, which leaves the row itself in line with the others.
 void Pulse(SceneObject& row, float t) {
-  row.SetLocalScale(Vec3(1 + kPulseGrowth * glm::smoothstep(0.0f, 0.5f, std::min(t, 1 - t))));
+  row.FindChild("Rank")->SetLocalScale(
+      Vec3(1 + kPulseGrowth * glm::smoothstep(0.0f, 0.5f, std::min(t, 1 - t))));
 }
+
+/// The rows' lines and the note under them.
+float TableHeight(size_t rows) {
+  const size_t lines = (rows + kColumns - 1) / kColumns;
+  return float(lines) * (kRowHeight + kSpaceS) + kFooterHeight;
+}
+
+/// Makes the table's area as tall as what it shows: the rows, the error, or while the scores load the loading
+/// sign, which goes as soon as the rows are in. The sheet then ends with it.
+class TableFit : public Component {
+ public:
+  explicit TableFit(StatScreenController& screen)
+      : screen_(screen), loadingSign_(*screen.loadingPanel->FindChild("LoadingSign")) {}
+
+ private:
+  void OnLateFrame() override {
+    const StatScreenController& screen = *screen_;
+    const bool showsRows = screen.contentPanel->IsActiveSelf();
+    loadingSign_->SetActive(!showsRows);
+    if (showsRows) {
+      const auto& rows = screen.contentContainer->ChildList();
+      Fit(TableHeight(size_t(std::ranges::count_if(rows, &SceneObject::IsActiveSelf))));
+    } else if (screen.errorPanel->IsActiveSelf()) {
+      Fit(RectOf(*screen.errorPanel).Size().y);
+    } else {
+      Fit(RectOf(*loadingSign_).Size().y + 2 * kSpaceL);
+    }
+  }
+
+  void Fit(float height) {
+    RectTransform& area = RectOf(Object());
+    if (area.Size().y != height) area.SetHeight(height);
+  }
+
+  Ref<StatScreenController> screen_;
+  Ref<SceneObject> loadingSign_;
+};
 
 Text& RowText(SceneObject& row, std::string name, Vec2 anchor, float size) {
   constexpr float kIndent = kRankSize + 2.5f * kSpaceS;
@@ -119,12 +156,14 @@ void StatScene() {
   menu.manager.handlesBackKey = false;
 
   auto& page = MenuPanel(menu, ScreenUIManager::TitleScreenId, "StatPanel");
-  auto& sheet = Nudge(Wide(Panel(page, "Sheet"), kSheetWidth), {0, kSpaceL});
+  // Held by its top, so that only its lower edge moves as the table grows.
+  auto& sheet = Pin(Wide(Panel(page, "Sheet"), kSheetWidth), kTop, Vec2(kSpaceL));
   Header(sheet, screen);
-  auto& area = Box(sheet, "TableArea", {InnerWidth(sheet), kTableHeight + kFooterHeight});
+  auto& area = Box(sheet, "TableArea", {InnerWidth(sheet), 0});
   Table(area, screen);
   ErrorPanel(area, screen);
   LoadingPanel(area, screen);
+  area.Add<TableFit>(screen);
   DebugButtons(page, screen);
 }
 

@@ -3,7 +3,6 @@
 #include "platform/physics3d.h"
 #include "screens/buttons/special_buttons.h"
 #include "screens/buttons/toggle_button.h"
-#include "screens/dialogs/options_dialog_controller.h"
 
 namespace zorva::content::older {
 namespace {
@@ -82,7 +81,7 @@ void CloseWithOk(GenericDialogController& dialog, float y) {
   AddFocus(dialog, ok);
 }
 
-void OptionsDialog(bool withKeypad) {
+OptionsDialogController& OptionsDialog(bool withKeypad) {
   auto& options = AddDialog<OptionsDialogController>("OptionsDialog", 10.6f, Entrance::Slide);
   SceneObject& card = options.Object();
   Words(card, "Title", "Options", {0, 4.2f}, kLarge);
@@ -100,6 +99,7 @@ void OptionsDialog(bool withKeypad) {
   AddButton(card, "RestartButton", {0, kTop - kButtonPitch}, Secondary("Restart", Icon::Retry));
   AddButton(card, "QuitButton", {0, kTop - 2 * kButtonPitch}, Secondary("Home", Icon::Home));
   AddFocus(options, resume);
+  return options;
 }
 
 }  // namespace zorva::content::older

@@ -2,6 +2,7 @@
 
 #include "content/older/kit/buttons.h"
 #include "screens/dialogs/generic_dialog_controller.h"
+#include "screens/dialogs/options_dialog_controller.h"
 
 namespace zorva::content::older {
 
@@ -35,6 +36,6 @@ void CloseWithOk(GenericDialogController& dialog, float y);
 SpriteRenderer& Veil(SceneObject& parent);
 
 /// "OptionsDialog": the sound, the music and, in a scene that has one, the keypad; resume, restart and quit.
-void OptionsDialog(bool withKeypad);
+OptionsDialogController& OptionsDialog(bool withKeypad);
 
 }  // namespace zorva::content::older
