@@ -176,6 +176,46 @@ TEST_F(LevelGridTest, KeepsItsPageThroughAResize) {
   }
 }
 
+TEST_F(LevelGridTest, ARebuildResizedHalfwayNumbersItsTilesRightAndTheArrowsFollowThem) {
+  // The grid left on page 3 fills pages 2 and 3 at the relayout in the middle of the next build.
+  SetLevelCount("STAGE2", 42);
+  OpenStage();
+  Grid().JumpToPage(2);
+  Tap("BackButton");
+  Tap("STAGE2");
+  ASSERT_TRUE(driver->WaitUntil([] { return Grid().NumberOfPages() == 3; }));
+  driver->Resize({600, 1000});
+  Frames(1);
+  ASSERT_EQ(Grid().NumberOfPages(), 3) << "the relayout came after the review page";
+  AwaitGrid();
+  Frames(1);
+
+  std::vector<int> numbers, expected;
+  std::vector<std::string> texts, expectedTexts;
+  for (int number = 1; number <= 42; ++number) {
+    const Ref<ButtonLevel> tile = Grid().GetButtonForLevelNumber(number);
+    ASSERT_TRUE(tile) << number;
+    numbers.push_back(tile->levelNumber);
+    texts.push_back(tile->levelText->text);
+    expected.push_back(number);
+    expectedTexts.push_back(std::to_string(number));
+  }
+  EXPECT_EQ(numbers, expected);
+  EXPECT_EQ(texts, expectedTexts);
+
+  // Along the top rows to the last page, whose second tile ends its short row. The taps hid the focus, which
+  // the first key shows again where it is.
+  EventSystem::Focus(Tile(1).GetComponent<Button>());
+  Keys({Key::Right});
+  std::vector<std::string> focused;
+  for (int step = 0; step < 10; ++step) {
+    Keys({Key::Right});
+    focused.push_back(EventSystem::Focused()->Name());
+  }
+  EXPECT_THAT(focused, testing::ElementsAre("Level2", "Level3", "Level4", "Level21", "Level22", "Level23",
+                                            "Level24", "Level41", "Level42", "StagesButton"));
+}
+
 TEST_F(LevelGridTest, KeysAloneChooseAStageTurnPagesAndStartALevel) {
   Records::SetUnlocked("STAGE2", 25);
   Reopen();

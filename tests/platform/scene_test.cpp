@@ -266,5 +266,20 @@ TEST_F(SceneRules, PlacementsComposeAndSurviveANewParent) {
   }
 }
 
+TEST_F(SceneRules, AChildMovesToAPlaceAmongItsSiblingsOrToTheNearestEnd) {
+  SceneObject& parent = SceneObject::Create("parent");
+  for (const char* name : {"a", "b", "c"}) parent.AddChild(name);
+  const auto order = [&parent] {
+    std::string names;
+    for (const SceneObject* child : parent.ChildList()) names += child->name;
+    return names;
+  };
+  for (const auto& [name, index, expected] :
+       {std::tuple{"c", 0, "cab"}, {"c", 1, "acb"}, {"a", 2, "cba"}, {"a", 7, "cba"}, {"b", -1, "bca"}}) {
+    parent.FindChild(name)->SetSiblingIndex(index);
+    EXPECT_EQ(order(), expected) << name << " to " << index;
+  }
+}
+
 }  // namespace
 }  // namespace zorva

@@ -132,7 +132,9 @@ float SnapScrollRect::PageWidth() const { return GetComponent<RectTransform>()->
 void SnapScrollRect::PlacePage(LevelSelectPage& page, int pageIndex) {
   SceneObject& object = page.Object();
   object.SetParent(pageContainer, Keep::LocalPlacement);
-  object.SetAsLastSibling();
+  // Its place among the pages is its index at every moment, which its buttons number themselves by: an
+  // additional page kept from the last build stands before the new pages until it is set up again.
+  object.SetSiblingIndex(pageIndex);
   object.SetLocalScale(Vec3(1));
   page.GetComponent<RectTransform>()->SetWidth(PageWidth());
   object.SetLocalPosition({PageWidth() * (float(pageIndex) + 0.5f), 0, 0});

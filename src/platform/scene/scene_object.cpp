@@ -97,6 +97,12 @@ int SceneObject::SiblingIndex() const {
   return parent_ ? int(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+  if (!parent_ || std::erase(parent_->children_, this) == 0) return;
+  std::vector<SceneObject*>& siblings = parent_->children_;
+  siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+}
+
 void SceneObject::SetAsLastSibling() {
   if (parent_ && std::erase(parent_->children_, this) > 0) parent_->children_.push_back(this);
 }

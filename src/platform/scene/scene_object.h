@@ -125,6 +125,8 @@ class SceneObject : public Entity {
   /// True for the object itself too.
   bool IsWithin(const SceneObject& ancestor) const;
   int SiblingIndex() const;
+  /// Moves it to that place among its siblings, or to the nearest end beyond them.
+  void SetSiblingIndex(int index);
   void SetAsLastSibling();
 
   // The placement, in the parent's space.
