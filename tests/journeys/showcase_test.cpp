@@ -61,6 +61,9 @@ TEST_F(ShowcaseJourney, EveryPageOfTheGalleryRunsAndLeavesNothingBehind) {
     }
     driver->Resize(page % 2 ? Vec2i(960, 540) : Vec2i(450, 1000));
     Wait(4.5f);
+    if (Shows("TimeCountingText")) {
+      EXPECT_TRUE(Shows("12:34"));
+    }
     Tap("NextPageButton");
   }
   Wait(0.1f);

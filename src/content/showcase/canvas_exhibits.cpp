@@ -1,6 +1,7 @@
 #include "content/showcase/exhibit.h"
 #include "content/showcase/showcase_scenes.h"
 #include "content/sounds.h"
+#include "legacy/end_level/counting_text.h"
 #include "platform/tween.h"
 #include "screens/animation/ui_animation.h"
 #include "screens/popups/wux_popup_manager.h"
@@ -119,6 +120,19 @@ void OpenAndClose(const Stand& stand) {
   });
 }
 
+void CountedTime(const Stand& stand) {
+  /// 12:34, counted up in a second and a half.
+  static constexpr float kTime = 754, kCountSeconds = 1.5f;
+  // Up and to the left, clear of the play button.
+  auto& words = stand.world.AddChild("Time", {-0.45f, 0.25f, 0}).Add<TextMesh>();
+  words.text = "00:00";
+  words.style.size = 1;
+  words.color = kPaper;
+  auto& counter = words.Object().Add<TimeCountingText>();
+  counter.countingAudioClip = sounds::CountingTicks().front();
+  stand.PlayButton([&counter] { counter.StartCountingTime(0, kTime, kCountSeconds, "", ""); });
+}
+
 }  // namespace
 
 GalleryPage UIAnimationPage() {
@@ -141,7 +155,8 @@ GalleryPage PopupPage() {
            {"WuxTimedTextPopup", "Shows the value it is given", TimedText},
            {"WuxParticlePopup", "Lasts as long as its sparks", Particles},
            {"WuxPopupManager", "Plays popups one at a time", Queue},
-           {"WuxPopupAnimator", "Opens and closes", OpenAndClose}}};
+           {"WuxPopupAnimator", "Opens and closes", OpenAndClose},
+           {"TimeCountingText", "Counts a time up and settles", CountedTime}}};
 }
 
 }  // namespace zorva::content
