@@ -13,6 +13,7 @@ class ImmediateGui {
   static void Box(const Rect& area, std::string_view text);
   /// True in the frame in which it is clicked.
   static bool Button(const Rect& area, std::string_view text);
+  /// Drawn as the bare texture, over the whole area.
   static bool Button(const Rect& area, const TexturePtr& texture);
 
   /// Forgets the last frame's controls. The app calls it before the components draw theirs.

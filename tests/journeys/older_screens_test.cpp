@@ -1,9 +1,15 @@
 #include "support/older_screens_test.h"
 
 #include "foundation/game_manager.h"
+#include "foundation/sound/sound_settings.h"
 #include "foundation/zorv_game_level_manager.h"
+#include "platform/graphics/camera.h"
 #include "platform/input.h"
+#include "screens/bars/slider_bar.h"
+#include "screens/dialogs/canvas_dialogs.h"
 #include "screens/dialogs/generic_dialog_controller.h"
+#include "screens/menu_sounds.h"
+#include "screens/menus/ui_events.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/navigation/scrolling_plane.h"
 
@@ -115,6 +121,33 @@ TEST_F(OlderScreensJourney, TheTitlesOwnBoardRefusesALockedLevelAndStartsAnOpenO
   AwaitScene("LevelScene");
   EXPECT_EQ(GameManager::instance->currentLevel->Number(), 2);
   EXPECT_NE(Store::GetFloat(ScrollingPlane::kPositionKey), 0);
+}
+
+TEST_F(OlderScreensJourney, TheLevelBoardsOptionsSetTheVolumesAndOfferTheReset) {
+  Open("BoardTitleScene");
+  ZorvGameLevelManager::SetIsFirstGameToFalse();
+  Click("PlayButton");
+  Click("OptionsButton");
+  Wait(1);
+  EXPECT_FALSE(Driver::Reachable("RestartButton")) << "a board outside a level has no restart";
+
+  // Both bars start at the volumes, and the music's thumb is dragged to the end of its bar.
+  const SceneObject& music = *FindObject("MusicVolume");
+  EXPECT_EQ(music.GetComponent<SliderBar>()->value, RoundToInt(100 * menu_sounds::MusicVolume()));
+  EXPECT_EQ(FindObject("SoundVolume")->GetComponent<SliderBar>()->value, 100);
+  const Vec3 end = Camera::Main()->WorldToScreenPoint(music.Position() + 6.0f * kRight);
+  driver->Drag(*Driver::TapPoint(*music.FindChild("Thumb")), Vec2(end));
+  Frames(2);
+  EXPECT_FLOAT_EQ(Store::GetFloat(kMusicVolumeKey), 1);
+  EXPECT_FLOAT_EQ(menu_sounds::MusicVolume(), 1);
+
+  Click("ResetGameButton");
+  EXPECT_TRUE(UIEvents::instance->resetGameConfirmDialog->GetComponent<ConfirmDialog>()->isVisible);
+  Click("NoButton");
+  Click("CloseOptionsDialogButton");
+  Wait(1);
+  EXPECT_FALSE(Driver::Reachable("CloseOptionsDialogButton"));
+  EXPECT_TRUE(Driver::Reachable("OptionsButton"));
 }
 
 TEST_F(OlderScreensJourney, AGameOfPegsEndsInItsDialogAndCountsForItsDifficulty) {
