@@ -1,8 +1,11 @@
 #include "support/older_screens_test.h"
 
 #include "foundation/game_manager.h"
+#include "foundation/sound/music_manager.h"
+#include "foundation/sound/sound_fx_manager.h"
 #include "foundation/sound/sound_settings.h"
 #include "foundation/zorv_game_level_manager.h"
+#include "platform/canvas/controls.h"
 #include "platform/graphics/camera.h"
 #include "platform/input.h"
 #include "screens/bars/slider_bar.h"
@@ -148,6 +151,33 @@ TEST_F(OlderScreensJourney, TheLevelBoardsOptionsSetTheVolumesAndOfferTheReset) 
   Wait(1);
   EXPECT_FALSE(Driver::Reachable("CloseOptionsDialogButton"));
   EXPECT_TRUE(Driver::Reachable("OptionsButton"));
+}
+
+TEST_F(OlderScreensJourney, TheCanvasOptionsStartAtTheVolumesAndSendWhatTheirSlidersSet) {
+  Open("WinGameScene");
+  for (const std::string scene : {"LevelListScene", "TitleScene"}) {
+    SCOPED_TRACE(scene);
+    MusicManager::GetInstance()->SetGlobalVolume(0.6f);
+    SoundFxManager::mInstance->SetGlobalVolume(0.3f);
+    Open(scene);
+    Tap("OptionsButton");
+    Wait(0.5f);
+    ASSERT_TRUE(Driver::Reachable("MusicSlider"));
+    EXPECT_FLOAT_EQ(FindObject("MusicSlider")->GetComponent<Slider>()->Value(), 0.6f);
+    EXPECT_FLOAT_EQ(FindObject("EffectsSlider")->GetComponent<Slider>()->Value(), 0.3f);
+
+    for (const char* slider : {"MusicSlider", "EffectsSlider"}) {
+      const Vec2 middle = *Driver::TapPoint(*FindObject(slider));
+      driver->Drag(middle, middle - Vec2(250, 0));
+    }
+    EXPECT_EQ(Store::GetFloat(kMusicVolumeKey, 1), 0);
+    EXPECT_EQ(menu_sounds::MusicVolume(), 0);
+    EXPECT_EQ(Store::GetFloat(kSoundVolumeKey, 1), 0);
+    EXPECT_EQ(menu_sounds::SoundVolume(), 0);
+    Tap(scene == "TitleScene" ? "BackButton" : "DoneButton");
+    Wait(0.5f);
+    EXPECT_FALSE(Driver::Reachable("MusicSlider"));
+  }
 }
 
 TEST_F(OlderScreensJourney, AGameOfPegsEndsInItsDialogAndCountsForItsDifficulty) {

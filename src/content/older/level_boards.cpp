@@ -13,6 +13,8 @@
 #include "platform/physics3d.h"
 #include "screens/bars/slider_bar.h"
 #include "screens/buttons/special_buttons.h"
+#include "screens/dialogs/canvas_dialogs.h"
+#include "screens/menus/canvas_volume_slider.h"
 #include "screens/menus/options_board_controller.h"
 #include "screens/menus/screen_ui_manager.h"
 #include "screens/menus/ui_events.h"
@@ -126,6 +128,30 @@ void OptionsButton(const LevelSelectBoardController& levels, OptionsBoardControl
   ActionButton(top, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist), [&options] { options.Show(); });
 }
 
+Slider& VolumeSlider(SceneObject& dialog, std::string name, Icon icon, std::string volume) {
+  Slider& slider = theme::SliderRow(dialog, std::move(name), icon);
+  slider.Object().Add<CanvasVolumeSlider>().audioSourceHolderName = std::move(volume);
+  return slider;
+}
+
+/// The level list's options, on the canvas: the two volumes, which the hub sends to the screen.
+void CanvasOptions(SceneObject& topBar) {
+  auto& hub = SceneObject::Create("UIEvents").Add<UIEvents>();
+  auto& dialog = theme::RunningDialog(theme::Screen("OptionsCanvas"), "OptionsDialog", "");
+  auto& options = dialog.Add<CanvasOptionsDialog>();
+  theme::Named(theme::Heading(dialog, ""), "TitleText");
+  hub.musicSlider = VolumeSlider(dialog, "MusicSlider", Icon::Music, "music");
+  hub.musicSlider->onValueChanged.Add(hub, [&hub](float) { hub.ChangeMusicLevel(hub.musicSlider); });
+  hub.effectsSlider = VolumeSlider(dialog, "EffectsSlider", Icon::SoundOn, "sound");
+  hub.effectsSlider->onValueChanged.Add(hub, [&hub](float) { hub.ChangeEffectsLevel(hub.effectsSlider); });
+  theme::PrimaryButton(dialog, "DoneButton", {Icon::Check, "Done"}, options, &CanvasOptionsDialog::Hide);
+
+  ActionButton(topBar, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist), [&hub, &options] {
+    options.SetTitleText("Sounds");
+    hub.ShowOptionsDialog();
+  });
+}
+
 SceneObject& LockedNotice() {
   return Notice("LockedNotice", {0, kFooterY + 1}, Primary("Win the level before it", Icon::Lock));
 }
@@ -149,12 +175,13 @@ void TitleLevelBoard(const Menu& menu, Camera& camera) {
 
 void LevelListScene() {
   Stage(art::Sky::Dusk);
-  AddScrollingBoard(AddScreenController<LevelSelectScreenController>(),
-                    {.heading = "All levels",
-                     .exitButton = "BackButton",
-                     .tileCount = LevelManager::numberOfLevels,
-                     .topBarY = kHeaderY,
-                     .addTile = NumberedTile});
+  auto& screen = AddScreenController<LevelSelectScreenController>();
+  AddScrollingBoard(screen, {.heading = "All levels",
+                             .exitButton = "BackButton",
+                             .tileCount = LevelManager::numberOfLevels,
+                             .topBarY = kHeaderY,
+                             .addTile = NumberedTile});
+  CanvasOptions(*screen.Object().FindChild("WorldScrollingPlaneTopBar"));
   LevelButton::cantPlayLevelDialog = LockedNotice();
 }
 
