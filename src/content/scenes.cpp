@@ -19,6 +19,7 @@ void RegisterScenes() {
   Scenes::Register({std::string(kFirstScene), FirstScene});
   Scenes::Register({std::string(kTitleScene), TitleScene});
   Scenes::Register({std::string(kLoadingScene), LoadingScene});
+  Scenes::Register({"SplashScene", SplashScene});
   Scenes::Register({std::string(kLevelSelectScene), LevelSelectScene});
   Scenes::Register({std::string(kLevelScene), LevelScene});
   RegisterServiceScenes();

@@ -15,6 +15,7 @@ class ImmediateGui {
   static Vec2 BoxSize(std::string_view text, float maxWidth = 0);
   /// True in the frame in which it is clicked.
   static bool Button(const Rect& area, std::string_view text);
+  /// Drawn as the bare texture, over the whole area.
   static bool Button(const Rect& area, const TexturePtr& texture);
 
   /// Forgets the last frame's controls. The app calls it before the components draw theirs.

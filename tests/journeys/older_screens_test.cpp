@@ -2,11 +2,20 @@
 
 #include "content/older/kit/scenery.h"
 #include "foundation/game_manager.h"
+#include "foundation/sound/music_manager.h"
+#include "foundation/sound/sound_fx_manager.h"
+#include "foundation/sound/sound_settings.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "levelselect/list_items.h"
+#include "platform/canvas/controls.h"
 #include "platform/device.h"
+#include "platform/graphics/camera.h"
 #include "platform/input.h"
+#include "screens/bars/slider_bar.h"
+#include "screens/dialogs/canvas_dialogs.h"
 #include "screens/dialogs/generic_dialog_controller.h"
+#include "screens/menu_sounds.h"
+#include "screens/menus/ui_events.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/navigation/scrolling_plane.h"
 #include "services/consent/policy_link.h"
@@ -166,6 +175,60 @@ TEST_F(OlderScreensJourney, TheWinningScreensLinksRateTheGameAndShowThePrivacyPa
   Tap("BrowserBackButton");
   EXPECT_FALSE(Device::IsCovered());
   EXPECT_TRUE(Driver::Reachable("PrivacyButton"));
+}
+
+TEST_F(OlderScreensJourney, TheLevelBoardsOptionsSetTheVolumesAndOfferTheReset) {
+  Open("BoardTitleScene");
+  ZorvGameLevelManager::SetIsFirstGameToFalse();
+  Click("PlayButton");
+  Click("OptionsButton");
+  Wait(1);
+  EXPECT_FALSE(Driver::Reachable("RestartButton")) << "a board outside a level has no restart";
+
+  // Both bars start at the volumes, and the music's thumb is dragged to the end of its bar.
+  const SceneObject& music = *FindObject("MusicVolume");
+  EXPECT_EQ(music.GetComponent<SliderBar>()->value, RoundToInt(100 * menu_sounds::MusicVolume()));
+  EXPECT_EQ(FindObject("SoundVolume")->GetComponent<SliderBar>()->value, 100);
+  const Vec3 end = Camera::Main()->WorldToScreenPoint(music.Position() + 6.0f * kRight);
+  driver->Drag(*Driver::TapPoint(*music.FindChild("Thumb")), Vec2(end));
+  Frames(2);
+  EXPECT_FLOAT_EQ(Store::GetFloat(kMusicVolumeKey), 1);
+  EXPECT_FLOAT_EQ(menu_sounds::MusicVolume(), 1);
+
+  Click("ResetGameButton");
+  EXPECT_TRUE(UIEvents::instance->resetGameConfirmDialog->GetComponent<ConfirmDialog>()->isVisible);
+  Click("NoButton");
+  Click("CloseOptionsDialogButton");
+  Wait(1);
+  EXPECT_FALSE(Driver::Reachable("CloseOptionsDialogButton"));
+  EXPECT_TRUE(Driver::Reachable("OptionsButton"));
+}
+
+TEST_F(OlderScreensJourney, TheCanvasOptionsStartAtTheVolumesAndSendWhatTheirSlidersSet) {
+  Open("WinGameScene");
+  for (const std::string scene : {"LevelListScene", "TitleScene"}) {
+    SCOPED_TRACE(scene);
+    MusicManager::GetInstance()->SetGlobalVolume(0.6f);
+    SoundFxManager::mInstance->SetGlobalVolume(0.3f);
+    Open(scene);
+    Tap("OptionsButton");
+    Wait(0.5f);
+    ASSERT_TRUE(Driver::Reachable("MusicSlider"));
+    EXPECT_FLOAT_EQ(FindObject("MusicSlider")->GetComponent<Slider>()->Value(), 0.6f);
+    EXPECT_FLOAT_EQ(FindObject("EffectsSlider")->GetComponent<Slider>()->Value(), 0.3f);
+
+    for (const char* slider : {"MusicSlider", "EffectsSlider"}) {
+      const Vec2 middle = *Driver::TapPoint(*FindObject(slider));
+      driver->Drag(middle, middle - Vec2(250, 0));
+    }
+    EXPECT_EQ(Store::GetFloat(kMusicVolumeKey, 1), 0);
+    EXPECT_EQ(menu_sounds::MusicVolume(), 0);
+    EXPECT_EQ(Store::GetFloat(kSoundVolumeKey, 1), 0);
+    EXPECT_EQ(menu_sounds::SoundVolume(), 0);
+    Tap(scene == "TitleScene" ? "BackButton" : "DoneButton");
+    Wait(0.5f);
+    EXPECT_FALSE(Driver::Reachable("MusicSlider"));
+  }
 }
 
 TEST_F(OlderScreensJourney, AGameOfPegsEndsInItsDialogAndCountsForItsDifficulty) {

@@ -1,9 +1,11 @@
+#include "content/art.h"
 #include "content/skins.h"
 #include "content/sounds.h"
 #include "foundation/game_manager.h"
 #include "foundation/klonder/klonder_temp_audio_pool.h"
 #include "legacy/endless_template/create_scroll_list.h"
 #include "platform/audio.h"
+#include "platform/canvas.h"
 #include "support/game_test.h"
 #include "tower/play/player_zorva.h"
 
@@ -54,8 +56,9 @@ TEST_F(ShowcaseJourney, EveryPageOfTheGalleryRunsAndLeavesNothingBehind) {
   Start("EffectGallery");
   Wait(0.1f);
   const int objects = Driver::Count().objects;
-  for (int page = 1; page <= 8; ++page) {
-    ASSERT_TRUE(Shows(fmt::format("{} / 8", page)));
+  constexpr int kPages = 9;
+  for (int page = 1; page <= kPages; ++page) {
+    ASSERT_TRUE(Shows(fmt::format("{} / {}", page, kPages)));
     for (const auto& object : ActiveObjects()) {
       if (object && object->name == "PlayButton") driver->Tap(Driver::TapPoint(*object).value());
     }
@@ -96,6 +99,39 @@ TEST_F(ShowcaseJourney, TheWorkshopsBallsSplashOnlyOverTheWaterAndKnockOnTheWood
   }
   EXPECT_GT(splashes, 0);
   EXPECT_GT(knocksOnWood, 0);
+}
+
+TEST_F(ShowcaseJourney, TheCanvasButtonsActOnceForADoubleTapAndShowWhatTheyToggle) {
+  Start("EffectGallery");
+  for (int page = 1; page < 9 && !Shows("Canvas buttons"); ++page) Tap("NextPageButton");
+  Wait(0.5f);
+
+  Tap("AnimatedButton");
+  Tap("AnimatedButton");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("Acted 1 time"));
+
+  const Image& icon = *FindObject("SoundToggle")->GetComponent<Image>();
+  for (const art::Icon shown : {art::Icon::SoundOff, art::Icon::SoundOn}) {
+    Tap("SoundToggle");
+    EXPECT_EQ(icon.sprite, art::Glyph(shown));
+  }
+
+  const auto stars = FindObject("Stars")->Children();
+  ASSERT_EQ(stars.size(), 3u);
+  for (const bool shown : {false, true, false}) {
+    EXPECT_TRUE(
+        std::ranges::all_of(stars, [shown](const auto& star) { return star->IsActiveSelf() == shown; }));
+    Tap("StarsButton");
+  }
+
+  EXPECT_FALSE(FindObject("LoadingBoard"));
+  Tap("PlayButton");
+  Wait(0.5f);
+  ASSERT_TRUE(FindObject("LoadingBoard"));
+  EXPECT_EQ(Vec2(FindObject("LoadingBoard")->Position()), Vec2(0));
+  Wait(1.5f);
+  EXPECT_FALSE(FindObject("LoadingBoard"));
 }
 
 TEST_F(ShowcaseJourney, TheWorkshopChecksTheLevelsAndOpensTheConsentDialog) {

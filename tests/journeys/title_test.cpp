@@ -1,9 +1,11 @@
+#include "ads/generic_game_settings.h"
 #include "foundation/game_manager.h"
 #include "foundation/zorv_game_level_manager.h"
 #include "platform/canvas.h"
 #include "platform/device.h"
 #include "platform/store.h"
 #include "screens/startup/loading_screen_controller.h"
+#include "screens/startup/splash.h"
 #include "support/game_test.h"
 
 namespace zorva {
@@ -45,6 +47,32 @@ TEST_F(TitleTest, AStartIsCountedAndReachesTheTitleAfterASecond) {
   AwaitScene("TitleScene");
   EXPECT_EQ(Store::GetInt("appOpen"), 1);
   EXPECT_FALSE(FindObject("StatButton"));
+}
+
+TEST_F(TitleTest, TheSplashCoverOutlivesTheFirstSceneHiddenAndTheTitleTakesItAwayOnReturning) {
+  OpenTitle();
+  Store::SetString("GDPR_npa", "npa");
+  Start();
+  AwaitScene("TitleScene");
+  const Ref<WuxSplashScreen> cover = WuxSplashScreen::GetInstance();
+  ASSERT_TRUE(cover);
+  EXPECT_FALSE(cover->screen->IsActive());
+
+  // As over an app-open ad.
+  GenericGameSettings::instance->allowAppOpenAds = true;
+  cover->screen->SetActive(true);
+  game->Platform().SetInBackground(true);
+  Frames(2);
+  game->Platform().SetInBackground(false);
+  Frames(2);
+  EXPECT_FALSE(cover->screen->IsActive());
+}
+
+TEST_F(TitleTest, TheSplashSceneLeadsToTheTitle) {
+  Start("SplashScene");
+  Frames(2);
+  EXPECT_TRUE(FindObject("Logo"));
+  AwaitScene("TitleScene");
 }
 
 TEST_F(TitleTest, TheFirstPlayStartsTheFirstLevelEvenOnADoubleTapAndTheSecondOffersAChoice) {

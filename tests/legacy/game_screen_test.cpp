@@ -21,7 +21,7 @@ std::string VisibleDialog() {
   return dialog ? dialog->Name() : "";
 }
 
-TEST_F(BareGameScreenTest, StartsTheGameOnceAllAwaitedObjectsHaveAndStopsListeningAfterTheUnpauseButton) {
+TEST_F(BareGameScreenTest, StartsTheGameOnceAllAwaitedObjectsHaveAndStillListensAfterTheUnpauseButton) {
   auto& late = SceneObject::Create("UnpauseButton");
   auto& button = late.Add<GGUIButton>();
   Bus::AddStartedObjectToWaitFor(late);
@@ -34,8 +34,9 @@ TEST_F(BareGameScreenTest, StartsTheGameOnceAllAwaitedObjectsHaveAndStopsListeni
   driver->Press(Key::F1);
   EXPECT_TRUE(screen.IsPaused());
   button.OnPressedDelegate();
-  Bus::TriggerGamePause();
   EXPECT_FALSE(screen.IsPaused());
+  Bus::TriggerGamePause();
+  EXPECT_TRUE(screen.IsPaused());
 }
 
 TEST_F(GameScreenTest, ADestroyedScreenLeavesNoHandlerBehind) {
@@ -103,6 +104,22 @@ TEST_F(GameScreenTest, ItsOwnButtonsLeaveForTheTitleAndThePausedOneLeavesAtOnce)
   Click("PauseButton");
   Click("QuitButton");
   EXPECT_EQ(Scenes::ActiveName(), "TitleScene") << "without the loading scene in between";
+}
+
+TEST_F(GameScreenTest, ATapAnywhereResumesAPausedLevelWhichCanThenBePausedAndWonAgain) {
+  OpenLevel(1);
+  for (int pause = 0; pause < 2; ++pause) {
+    Click("PauseButton");
+    ASSERT_TRUE(GameScreenController::instance->IsPaused());
+    ASSERT_TRUE(FindObject("PauseBoard"));
+    driver->Tap({10, float(Display::Height()) / 2});
+    Wait(1);
+    EXPECT_FALSE(GameScreenController::instance->IsPaused());
+    EXPECT_FALSE(FindObject("PauseBoard"));
+  }
+  TakeEveryPlank();
+  Wait(1);
+  EXPECT_EQ(VisibleDialog(), "EndLevelDialog");
 }
 
 TEST_F(GameScreenTest, BringsTheBannerBackOnceAfterNinetySecondsOfPlay) {

@@ -3,6 +3,7 @@
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sound_fx_manager.h"
 #include "screens/dialogs/canvas_dialogs.h"
+#include "screens/menus/canvas_volume_slider.h"
 
 namespace zorva::content {
 namespace {
@@ -35,10 +36,13 @@ class VolumeSample : public Component {
   void Play() { PlayClick(); }
 };
 
-Slider& VolumeSlider(SceneObject& panel, std::string name, Icon icon, std::string label) {
+/// `volume` is "music" or "sound", the one that the slider starts at.
+Slider& VolumeSlider(SceneObject& panel, std::string name, Icon icon, std::string label, std::string volume) {
   auto& group = Column(panel, name + "Group", 0);
   LeftAligned(Note(group, std::move(label)));
-  return SliderRow(group, std::move(name), icon);
+  Slider& slider = SliderRow(group, std::move(name), icon);
+  slider.Object().Add<CanvasVolumeSlider>().audioSourceHolderName = std::move(volume);
+  return slider;
 }
 
 /// Steps of the arrow keys need not end on exactly 0.
@@ -62,12 +66,12 @@ void ChangeEffects(UIEvents& hub, float volume) {
 }
 
 void Volumes(SceneObject& panel, UIEvents& hub) {
-  Slider& music = VolumeSlider(panel, "MusicSlider", Icon::Music, "Music");
+  Slider& music = VolumeSlider(panel, "MusicSlider", Icon::Music, "Music", "music");
   music.onValueChanged.Add(hub, [&hub](float volume) { ChangeMusic(hub, volume); });
   music.focusPriority = 1;
   hub.musicSlider = music;
 
-  Slider& effects = VolumeSlider(panel, "EffectsSlider", Icon::SoundOn, "Sound effects");
+  Slider& effects = VolumeSlider(panel, "EffectsSlider", Icon::SoundOn, "Sound effects", "sound");
   effects.onValueChanged.Add(hub, [&hub](float volume) { ChangeEffects(hub, volume); });
   effects.onValueChanged.Add(effects.Object().Add<VolumeSample>(), &VolumeSample::PlaySoon);
   hub.effectsSlider = effects;

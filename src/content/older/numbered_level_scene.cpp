@@ -8,7 +8,10 @@
 #include "legacy/game_screen/tutorial_dialogs_controller.h"
 #include "legacy/world_map/world_select_screen_controller.h"
 #include "platform/animator.h"
+#include "platform/graphics/camera.h"
+#include "platform/input.h"
 #include "platform/tween.h"
+#include "screens/buttons/ggui_button.h"
 #include "screens/buttons/special_buttons.h"
 #include "screens/buttons/toggle_button.h"
 #include "screens/buttons/wux_animated_button.h"
@@ -79,12 +82,49 @@ void BelowTheHud(GenericDialogController& dialog) {
   for (SceneObject* part : card.ChildList()) part->SetLocalPosition(part->LocalPosition() - drop);
 }
 
+constexpr Vec2 kPauseCardSize{kCardWidth, 6.2f};
+
+/// Covers the whole window while the level is paused, and resumes it at a tap. The game screen stretches it
+/// over the window and switches it off; the level switches it on with the pause board.
+GGUIButton& UnpauseButton() {
+  auto& button = Root("UnpauseButton").Add<GGUIButton>();
+  button.texture = Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  return button;
+}
+
+/// Leaves a tap on the pause card to the card's buttons, which the unpause button lies over.
+class CardKeepsItsTaps : public Component {
+ public:
+  Ref<GGUIButton> unpauseButton;
+
+ private:
+  void OnFrame() override {
+    if (Input::PointerDown() && unpauseButton->IsEnabled() && IsOnCard(Input::PointerPosition())) {
+      unpauseButton->SetEnabled(false);
+      isHoldingBack_ = true;
+    } else if (isHoldingBack_ && !Input::PointerHeld() && !Input::PointerUp()) {
+      // Unless the card's own button has resumed the level in the meantime.
+      isHoldingBack_ = false;
+      unpauseButton->SetEnabled(GameScreenController::instance->IsPaused());
+    }
+  }
+
+  bool IsOnCard(Vec2 pointer) const {
+    const Vec3 point = Camera::Main()->ScreenToWorldPoint(pointer);
+    return Rect::Around(Object().Position(), kPauseCardSize).Contains(Vec2(point));
+  }
+
+  bool isHoldingBack_ = false;
+};
+
 /// The way out of a paused level is the game screen's own.
-PauseBoardController& PauseBoard(GameScreenController& screen) {
+PauseBoardController& PauseBoard(GameScreenController& screen, GGUIButton& unpauseButton) {
   auto& board = Root("PauseBoard", {0, -kOffstage, kBoardZ}).Add<PauseBoardController>();
   Veil(board.Object());
-  auto& card = Raised(board.Object(), "Card", Rect::Around({0, 0}, {kCardWidth, 6.2f}), kPaper);
-  Words(card, "Title", "Paused", {0, 2}, kLarge);
+  auto& card = Raised(board.Object(), "Card", Rect::Around({0, 0}, kPauseCardSize), kPaper);
+  card.Add<CardKeepsItsTaps>().unpauseButton = unpauseButton;
+  Words(card, "Title", "Paused", {0, 2.1f}, kLarge);
+  Words(card, "Hint", "Tap anywhere to go on", {0, 1.25f}, kSmall, kSlate);
   board.activeButton = ActionButton(card, "ResumeButton", {0, 0}, Primary("Resume", Icon::Play),
                                     GameEventManager::TriggerGameUnpause);
   auto& quit = AddButton(card, "QuitButton", {0, -kButtonPitch}, Secondary("Quit level", Icon::Close));
@@ -182,7 +222,8 @@ void NumberedLevelScene(int number) {
   Keypad(screen.Object(), level);
   ButtonController& focus = AddFocus(screen, *level.planks.back());
 
-  level.pauseBoard = PauseBoard(screen);
+  level.unpauseButton = UnpauseButton();
+  level.pauseBoard = PauseBoard(screen, *level.unpauseButton);
   std::ranges::copy(ButtonsOn(level.pauseBoard->Object()), std::back_inserter(focus.listOfButtons));
   TutorialDialog();
   BelowTheHud(OptionsDialog(true));

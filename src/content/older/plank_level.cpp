@@ -53,6 +53,7 @@ void PlankLevel::FollowPause() {
   if (needsBoard) {
     pauseBoard->Object().SetY(-kOffstage);
     pauseBoard->Show();
+    unpauseButton->SetEnabled(true);
     Focus(*pauseBoard->activeButton);
   } else {
     pauseBoard->Hide();

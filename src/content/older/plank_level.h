@@ -4,6 +4,7 @@
 #include "legacy/end_level/end_level_dialog_controller.h"
 #include "legacy/game_screen/game_boards.h"
 #include "legacy/hud/health_bar.h"
+#include "screens/buttons/ggui_button.h"
 
 namespace zorva::content::older {
 
@@ -23,6 +24,8 @@ class PlankLevel : public IButtonHandler {
   Ref<EndLevelDialogController> results;
   Ref<WinBoardController> winBoard;
   Ref<PauseBoardController> pauseBoard;
+  /// Switched on with the pause board.
+  Ref<GGUIButton> unpauseButton;
 
   /// The height of a plank's middle with that many below it.
   static float PlankY(size_t planksBelow) { return kFloorY + (float(planksBelow) + 0.5f) * kPlankPitch; }

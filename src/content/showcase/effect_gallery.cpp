@@ -74,8 +74,8 @@ void EffectGallery() {
   switcher.listeners.emplace_back(screen.Add<CustomAspectRatioSwitcherListener>().Object());
 
   auto& pager = SceneObject::Create("Gallery").Add<GalleryPager>();
-  pager.pages = {MotionPage(),      TimingPage(), ColorPage(),       TrailPage(),
-                 UIAnimationPage(), PopupPage(),  BarAndSoundPage(), FittingPage()};
+  pager.pages = {MotionPage(), TimingPage(),      ColorPage(),  TrailPage(),  UIAnimationPage(),
+                 PopupPage(),  BarAndSoundPage(), ButtonPage(), FittingPage()};
   pager.title = Pin(Badge(screen, ""), kTop, Vec2(kSpaceS * 1.5f));
 
   auto& footer = Pin(Row(screen, "Pager", kSpaceL), kBottom, Vec2(kSpaceL));

@@ -47,6 +47,7 @@ GalleryPage ColorPage();
 GalleryPage TrailPage();
 GalleryPage UIAnimationPage();
 GalleryPage PopupPage();
+GalleryPage ButtonPage();
 GalleryPage BarAndSoundPage();
 GalleryPage FittingPage();
 

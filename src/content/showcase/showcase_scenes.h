@@ -12,7 +12,7 @@ namespace zorva::content {
 inline constexpr std::string_view kGalleryScene = "EffectGallery";
 inline constexpr std::string_view kWorkshopScene = "Workshop";
 
-/// Every effect, popup, bar and fitting component at work, page by page.
+/// Every effect, popup, bar, canvas button and fitting component at work, page by page.
 void EffectGallery();
 /// The authoring and debug behaviours.
 void Workshop();

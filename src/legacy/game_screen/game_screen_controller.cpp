@@ -214,8 +214,9 @@ void GameScreenController::Unpause() {
 }
 
 void GameScreenController::OnUnpauseButtonClicked() {
+  // Only resumes. Switching the screen off as well would unsubscribe it from the bus, and the level could
+  // then no longer be paused or won.
   Unpause();
-  if (Bus::state == Bus::GameStatePlaying) SetEnabled(false);
 }
 
 void GameScreenController::OnExitButtonClicked() {

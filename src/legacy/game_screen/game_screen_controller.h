@@ -38,7 +38,6 @@ class GameScreenController : public ScreenController {
   static void HideKeypadButtons();
 
   // For the scene's dialogs and immediate-mode buttons.
-  /// During play this also disables the screen, which then no longer hears the bus.
   void OnUnpauseButtonClicked();
   void OnExitButtonClicked();
   void YesNoDialogClosed();

@@ -47,7 +47,7 @@ class ImmediateGuiLayer : public DrawRoot {
     for (const Control& control : controls) {
       const Rect inside{control.area.min + kPadding, control.area.size - 2.0f * kPadding};
       if (control.background.a > 0) painter.DrawSliced(plate_, control.area, control.background);
-      if (control.texture) painter.DrawSprite(Sprite::Of(control.texture), inside, kWhite);
+      if (control.texture) painter.DrawSprite(Sprite::Of(control.texture), control.area, kWhite);
       if (!control.text.empty()) painter.DrawText(control.text, control.style, inside, kWhite);
     }
   }
@@ -72,7 +72,9 @@ void Show(Control control) {
 bool ShowButton(Control button) {
   const bool isAimedAt = button.area.Contains(RunState<GuiState>().pressPosition) &&
                          button.area.Contains(Input::PointerPosition());
-  button.background = isAimedAt && Input::PointerHeld() ? kHeldButtonColor : kButtonColor;
+  // A picture is the whole of its button's look.
+  if (!button.texture)
+    button.background = isAimedAt && Input::PointerHeld() ? kHeldButtonColor : kButtonColor;
   Show(std::move(button));
   return isAimedAt && Input::PointerUp();
 }
