@@ -204,6 +204,24 @@ TEST_F(OlderScreensJourney, TheLevelBoardsOptionsSetTheVolumesAndOfferTheReset) 
   EXPECT_TRUE(Driver::Reachable("OptionsButton"));
 }
 
+TEST_F(OlderScreensJourney, TheKeysReachTheLevelBoardsOptionsFromTheLastTileOfTheFirstRow) {
+  Open("WinGameScene");
+  ZorvGameLevelManager::SetIsFirstGameToFalse();
+  const struct {
+    std::string scene;
+    std::string_view shown;
+  } boards[] = {{"BoardTitleScene", "CloseOptionsDialogButton"}, {"LevelListScene", "MusicSlider"}};
+  for (const auto& board : boards) {
+    SCOPED_TRACE(board.scene);
+    Open(board.scene);
+    if (board.scene == "BoardTitleScene") Click("PlayButton");
+    // The first key shows the focus on the first tile; two more lead along the row, and up to the gear.
+    Keys({Key::Right, Key::Right, Key::Right, Key::Up, Key::Return});
+    Wait(0.5f);
+    EXPECT_TRUE(Driver::Reachable(board.shown));
+  }
+}
+
 TEST_F(OlderScreensJourney, TheCanvasOptionsStartAtTheVolumesAndSendWhatTheirSlidersSet) {
   Open("WinGameScene");
   for (const std::string scene : {"LevelListScene", "TitleScene"}) {

@@ -125,7 +125,8 @@ OptionsBoardController& OptionsBoard() {
 
 void OptionsButton(const LevelSelectBoardController& levels, OptionsBoardController& options) {
   SceneObject& top = *levels.Object().FindChild("WorldScrollingPlaneTopBar");
-  ActionButton(top, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist), [&options] { options.Show(); });
+  JoinFocus(levels, ActionButton(top, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist),
+                                 [&options] { options.Show(); }));
 }
 
 Slider& VolumeSlider(SceneObject& dialog, std::string name, Icon icon, std::string volume) {
@@ -135,7 +136,7 @@ Slider& VolumeSlider(SceneObject& dialog, std::string name, Icon icon, std::stri
 }
 
 /// The level list's options, on the canvas: the two volumes, which the hub sends to the screen.
-void CanvasOptions(SceneObject& topBar) {
+void CanvasOptions(const SectionController& screen) {
   auto& hub = SceneObject::Create("UIEvents").Add<UIEvents>();
   auto& dialog = theme::RunningDialog(theme::Screen("OptionsCanvas"), "OptionsDialog", "");
   auto& options = dialog.Add<CanvasOptionsDialog>();
@@ -146,10 +147,12 @@ void CanvasOptions(SceneObject& topBar) {
   hub.effectsSlider->onValueChanged.Add(hub, [&hub](float) { hub.ChangeEffectsLevel(hub.effectsSlider); });
   theme::PrimaryButton(dialog, "DoneButton", {Icon::Check, "Done"}, options, &CanvasOptionsDialog::Hide);
 
-  ActionButton(topBar, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist), [&hub, &options] {
-    options.SetTitleText("Sounds");
-    hub.ShowOptionsDialog();
-  });
+  SceneObject& topBar = *screen.Object().FindChild("WorldScrollingPlaneTopBar");
+  JoinFocus(screen,
+            ActionButton(topBar, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist), [&hub, &options] {
+              options.SetTitleText("Sounds");
+              hub.ShowOptionsDialog();
+            }));
 }
 
 SceneObject& LockedNotice() {
@@ -181,7 +184,7 @@ void LevelListScene() {
                              .tileCount = LevelManager::numberOfLevels,
                              .topBarY = kHeaderY,
                              .addTile = NumberedTile});
-  CanvasOptions(*screen.Object().FindChild("WorldScrollingPlaneTopBar"));
+  CanvasOptions(screen);
   LevelButton::cantPlayLevelDialog = LockedNotice();
 }
 

@@ -180,6 +180,12 @@ ButtonController& AddFocus(SectionController& owner, GenericButton& first) {
   return AddFocus(owner, buttons, first);
 }
 
+void JoinFocus(const SectionController& owner, GenericButton& button) {
+  const Ref<ButtonController> controller = owner.GetComponent<ButtonController>();
+  controller->listOfButtons.push_back(button);
+  LinkByPlace(controller->listOfButtons);
+}
+
 void MoveFocus(ButtonController& controller, GenericButton& button) {
   controller.activeButton = button;
   controller.SetActiveButton(button);

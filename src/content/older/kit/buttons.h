@@ -69,6 +69,8 @@ void LinkInOrder(const Buttons& buttons);
 ButtonController& AddFocus(SectionController& owner, const Buttons& buttons, GenericButton& first);
 /// The same for all the buttons below the owner's object, linked by their places.
 ButtonController& AddFocus(SectionController& owner, GenericButton& first);
+/// Brings a button that was added after the owner's focus into it, linked by place like the rest.
+void JoinFocus(const SectionController& owner, GenericButton& button);
 /// Also while a finger is in use, when the focus doesn't show.
 void MoveFocus(ButtonController& controller, GenericButton& button);
 
