@@ -10,7 +10,6 @@
 #include "platform/animator.h"
 #include "platform/graphics/camera.h"
 #include "platform/input.h"
-#include "platform/tween.h"
 #include "screens/buttons/ggui_button.h"
 #include "screens/buttons/special_buttons.h"
 #include "screens/buttons/toggle_button.h"
@@ -52,17 +51,6 @@ void Header(SceneObject& root, PlankLevel& level, int number) {
   AddButton(root, "OptionsButton", {kSideX, kHeaderY}, Round(Icon::Gear));
   ActionButton(root, "PauseButton", {kSideX, kHeaderY - kButtonPitch}, Round(Icon::Pause),
                GameEventManager::TriggerGamePause);
-}
-
-AnimatorControllerPtr PressAnimation() {
-  using When = AnimatorController::Transition::When;
-  const auto squash = [](SceneObject& button, float t) {
-    button.SetLocalScale(Vec3(LerpUnclamped(0.85f, 1.0f, Evaluate(Ease::OutBack, t))));
-  };
-  return std::make_shared<AnimatorController>(
-      AnimatorController{.states = {{.name = "Idle"}, {.name = "Pressed", .length = 0.25f, .pose = squash}},
-                         .transitions = {{"Idle", "Pressed", When::Triggered, "Pressed"},
-                                         {"Pressed", "Idle", When::ClipEnded}}});
 }
 
 void Keypad(SceneObject& root, PlankLevel& level) {

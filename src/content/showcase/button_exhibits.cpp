@@ -1,7 +1,6 @@
-#include "content/older/kit/scenery.h"
+#include "content/older/kit/buttons.h"
 #include "content/showcase/exhibit.h"
 #include "platform/animator.h"
-#include "platform/tween.h"
 #include "screens/buttons/canvas_buttons.h"
 #include "screens/startup/loading_board_controller.h"
 
@@ -11,21 +10,8 @@ namespace {
 using namespace theme;
 
 constexpr float kIconButtonSize = 120;
-constexpr float kPressSeconds = 0.25f;
 constexpr float kStarSize = 70;
 constexpr float kShowHideWidth = 280;
-
-/// A squash that springs back, on the trigger "Pressed".
-AnimatorControllerPtr PressAnimation() {
-  using When = AnimatorController::Transition::When;
-  const auto squash = [](SceneObject& button, float t) {
-    button.SetLocalScale(Vec3(LerpUnclamped(0.8f, 1.0f, Evaluate(Ease::OutBack, t))));
-  };
-  return std::make_shared<AnimatorController>(AnimatorController{
-      .states = {{.name = "Idle"}, {.name = "Pressed", .length = kPressSeconds, .pose = squash}},
-      .transitions = {{"Idle", "Pressed", When::Triggered, "Pressed"},
-                      {"Pressed", "Idle", When::ClipEnded}}});
-}
 
 /// A round plate under an icon that takes the pointer. One of the two is given the name.
 Image& RoundIcon(const Stand& stand, std::string plateName, Icon icon, std::string iconName = "Icon") {
@@ -40,7 +26,7 @@ Image& RoundIcon(const Stand& stand, std::string plateName, Icon icon, std::stri
 void Animated(const Stand& stand) {
   Image& face = RoundIcon(stand, "AnimatedButton", Icon::Hand);
   SceneObject& plate = Nudge(*face.Object().Parent(), {0, kSpaceM});
-  plate.Add<Animator>(PressAnimation());
+  plate.Add<Animator>(older::PressAnimation());
   // The whole plate squashes; the icon on it takes the taps for it.
   auto& button = plate.Add<AnimatedButton>();
   Text& count = Pin(Line(stand.canvas, "Not yet", {300, 50}, kTextSmall, kPaper), kBottom, Vec2(kSpaceS));
@@ -98,7 +84,7 @@ void LoadingBoard(const Stand& stand) {
   older::Raised(board.Object(), "Plate", Rect::Around({0, 0}, kBoardSize), kPaper);
   older::PlayerPiece(board.Object(), {-1.2f, 0}, art::Mood::Happy, 0.75f);
   older::Words(board.Object(), "Text", "Loading", {0.55f, 0}, older::kBody);
-  Symbol(stand.canvas, Icon::Clock, 140, kPaper.WithAlpha(0.3f));
+  stand.Placeholder(Icon::Clock);
   auto& show = stand.world.Add<LoadingBoardShow>();
   show.board = board;
   stand.PlayButton([&show] { show.Play(); });

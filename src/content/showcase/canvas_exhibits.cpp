@@ -43,9 +43,6 @@ void Stretch(const Stand& stand) {
   Swing(UIAnimation::Height(slab, 200, 80, kSwingSeconds));
 }
 
-/// What a card shows until its popup covers it.
-void Placeholder(const Stand& stand, Icon icon) { Symbol(stand.canvas, icon, 140, kPaper.WithAlpha(0.3f)); }
-
 SceneObject& Sign(const Stand& stand, std::string words) {
   auto& sign = Pin(Box(stand.canvas, "Popup", {300, 170}), kLeft, Vec2(kSpaceS * 1.5f));
   Fill(sign, kPaper, kSpaceM);
@@ -67,7 +64,7 @@ WuxTimedTextPopup& TextSign(const Stand& stand) {
 }
 
 void Timed(const Stand& stand) {
-  Placeholder(stand, Icon::Clock);
+  stand.Placeholder(Icon::Clock);
   auto& popup = TimedSign<WuxTimedPopup>(stand, "Well done!");
   stand.PlayButton([&popup] {
     popup.Show();
@@ -76,7 +73,7 @@ void Timed(const Stand& stand) {
 }
 
 void TimedText(const Stand& stand) {
-  Placeholder(stand, Icon::Info);
+  stand.Placeholder(Icon::Info);
   stand.PlayButton([&popup = TextSign(stand), score = 0]() mutable {
     popup.parameter = score += 25;
     popup.Show();
@@ -85,7 +82,7 @@ void TimedText(const Stand& stand) {
 }
 
 void Particles(const Stand& stand) {
-  Placeholder(stand, Icon::Star);
+  stand.Placeholder(Icon::Star);
   auto& object = Box(stand.canvas, "Popup", Vec2(0));
   ExhibitSparks(object, kCanvasPerUnit);
   auto& popup = object.Add<WuxParticlePopup>();
@@ -94,7 +91,7 @@ void Particles(const Stand& stand) {
 }
 
 void Queue(const Stand& stand) {
-  Placeholder(stand, Icon::Grid);
+  stand.Placeholder(Icon::Grid);
   WuxTimedTextPopup& popup = TextSign(stand);
   popup.durationIsSeconds = 0.7f;
   stand.PlayButton([&popup, &manager = stand.world.Add<WuxPopupManager>()] {
@@ -107,7 +104,7 @@ void OpenAndClose(const Stand& stand) {
   constexpr float kSeconds = 0.3f;
   const auto grow = [](SceneObject& sign, float t) { sign.SetLocalScale(Vec3(Evaluate(Ease::OutBack, t))); };
   const auto shrink = [](SceneObject& sign, float t) { sign.SetLocalScale(Vec3(1 - t)); };
-  Placeholder(stand, Icon::Help);
+  stand.Placeholder(Icon::Help);
   auto& sign = Sign(stand, "Hello!");
   sign.Add<Animator>(std::make_shared<AnimatorController>(
       AnimatorController{.states = {{.name = "Open", .length = kSeconds, .pose = grow},

@@ -8,6 +8,11 @@ SpriteRenderer& Stand::Show(Sprite sprite, float scale, Vec2 position) const {
   return object.Add<SpriteRenderer>(std::move(sprite));
 }
 
+void Stand::Placeholder(art::Icon icon) const {
+  constexpr float kSize = 140;
+  theme::Symbol(canvas, icon, kSize, theme::kPaper.WithAlpha(0.3f));
+}
+
 void Stand::Replay(float seconds, void (*build)(const Stand&)) const {
   const Template showing{"Showing", [build, &board = canvas](SceneObject& object) {
                            build({object, board});

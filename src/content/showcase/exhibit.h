@@ -24,6 +24,8 @@ struct Stand {
   SceneObject& Piece(float scale = 1) const { return Show(art::Player(), scale).Object(); }
   /// For what happens only once: builds it again at that interval, on a stand of its own.
   void Replay(float seconds, void (*build)(const Stand&)) const;
+  /// What a card shows until what it holds covers it.
+  void Placeholder(art::Icon icon) const;
   /// For what makes a sound, and so waits to be asked.
   void PlayButton(Cue cue) const;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/canvas.h"
+#include "platform/tween.h"
 #include "screens/buttons/special_buttons.h"
 #include "screens/navigation/pass_through_plane.h"
 #include "screens/startup/loading_screen_controller.h"
@@ -18,6 +19,8 @@ constexpr float kCaptionIconSize = 0.6f;
 constexpr float kCaptionGap = 0.16f;
 /// A step aside counts for this many ahead when the focus looks for the nearest button.
 constexpr float kSidestepCost = 2;
+constexpr float kPressedScale = 0.85f;
+constexpr float kPressSeconds = 0.25f;
 /// Notices stand in front of everything else.
 constexpr float kNoticeZ = -2;
 /// Buttons that are less far apart than this stand in one row or column.
@@ -161,6 +164,17 @@ void LinkInOrder(const Buttons& buttons) {
     button.tabbingUp.push_back(button);
     button.tabbingDown.push_back(button);
   }
+}
+
+AnimatorControllerPtr PressAnimation() {
+  using When = AnimatorController::Transition::When;
+  const auto squash = [](SceneObject& button, float t) {
+    button.SetLocalScale(Vec3(LerpUnclamped(kPressedScale, 1.0f, Evaluate(Ease::OutBack, t))));
+  };
+  return std::make_shared<AnimatorController>(AnimatorController{
+      .states = {{.name = "Idle"}, {.name = "Pressed", .length = kPressSeconds, .pose = squash}},
+      .transitions = {{"Idle", "Pressed", When::Triggered, "Pressed"},
+                      {"Pressed", "Idle", When::ClipEnded}}});
 }
 
 ButtonController& AddFocus(SectionController& owner, const Buttons& buttons, GenericButton& first) {

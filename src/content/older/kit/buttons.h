@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/older/kit/scenery.h"
+#include "platform/animator.h"
 #include "screens/buttons/rubber_button.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/section_controller.h"
@@ -26,6 +27,9 @@ struct Face {
   std::optional<Icon> icon;
   std::string text;
 };
+
+/// A squash that springs back, played on the trigger "Pressed" of an animated button.
+AnimatorControllerPtr PressAnimation();
 
 /// The one obvious thing to do.
 Face Primary(std::string text, std::optional<Icon> icon = {}, float width = kButtonWidth);
