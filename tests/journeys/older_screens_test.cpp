@@ -15,6 +15,7 @@
 #include "screens/dialogs/canvas_dialogs.h"
 #include "screens/dialogs/generic_dialog_controller.h"
 #include "screens/menu_sounds.h"
+#include "screens/menus/options_board_controller.h"
 #include "screens/menus/ui_events.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/navigation/scrolling_plane.h"
@@ -220,6 +221,112 @@ TEST_F(OlderScreensJourney, TheKeysReachTheLevelBoardsOptionsFromTheLastTileOfTh
     Wait(0.5f);
     EXPECT_TRUE(Driver::Reachable(board.shown));
   }
+}
+
+/// The title's own level board, opened from the title's Play or from the category list's first row.
+class LevelBoardJourney : public OlderScreensJourney, public testing::WithParamInterface<std::string> {
+ protected:
+  void OpenBoard() {
+    Open("WinGameScene");
+    ZorvGameLevelManager::SetIsFirstGameToFalse();
+    Open(GetParam());
+    if (GetParam() == "BoardTitleScene") {
+      Click("PlayButton");
+    } else {
+      driver->Tap(*Driver::TapPoint(FindComponents<CategoryListItem>().front()->Object()));
+      Wait(0.6f);
+    }
+    ASSERT_TRUE(Driver::Reachable("Level1"));
+  }
+
+  static const OptionsBoardController& Options() { return *FindComponent<OptionsBoardController>(); }
+  static std::string BoardFocus() {
+    return FindObject("LevelSelectBoard")->GetComponent<ButtonController>()->activeButton->Name();
+  }
+  static bool IsOpen(const Ref<SceneObject>& dialog) {
+    return dialog->GetComponent<ConfirmDialog>()->isVisible;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(OlderScreens, LevelBoardJourney,
+                         testing::Values("BoardTitleScene", "CategoryListScene"));
+
+TEST_P(LevelBoardJourney, TheKeysStayInsideTheOpenOptionsAndComeBackToTheGear) {
+  OpenBoard();
+  using enum Key;
+  Keys({Right, Right, Right, Up, Return});
+  ASSERT_TRUE(Options().IsVisible());
+  constexpr std::array kArrows{Up, Down, Left, Right};
+  for (int path = 0; path < 64; ++path) {
+    const std::array keys{kArrows[path % 4], kArrows[path / 4 % 4], kArrows[path / 16]};
+    SCOPED_TRACE(fmt::format("path {}: {} {} {}", path, NameOf(keys[0]), NameOf(keys[1]), NameOf(keys[2])));
+    for (const Key key : keys) {
+      driver->Press(key);
+      Frames(2);
+    }
+    Keys({Return});
+    ASSERT_EQ(Scenes::ActiveName(), GetParam()) << "no level starts";
+    ASSERT_FALSE(IsOpen(UIEvents::instance->cantPlayLevelDialog));
+    const bool asked = IsOpen(UIEvents::instance->resetGameConfirmDialog);
+    ASSERT_TRUE(asked || !Options().IsVisible())
+        << "Return either asks about the reset or closes the options";
+    if (asked) {
+      Keys({Escape});
+      ASSERT_FALSE(IsOpen(UIEvents::instance->resetGameConfirmDialog));
+    } else {
+      ASSERT_EQ(BoardFocus(), "OptionsButton");
+      Keys({Return});
+    }
+    ASSERT_TRUE(Options().IsVisible());
+  }
+}
+
+TEST_P(LevelBoardJourney, EscapeClosesTheOptionsBeforeTheBoardEvenInAResizedWindow) {
+  OpenBoard();
+  Click("OptionsButton");
+  driver->Resize({1280, 720});
+  Wait(1);
+  ASSERT_TRUE(Driver::Reachable("CloseOptionsDialogButton"));
+
+  Keys({Key::Escape});
+  Wait(0.5f);
+  EXPECT_FALSE(Options().IsVisible());
+  EXPECT_FALSE(Driver::Reachable("CloseOptionsDialogButton"));
+  EXPECT_TRUE(Driver::Reachable("Level1")) << "the board is still there";
+  EXPECT_EQ(BoardFocus(), "OptionsButton");
+
+  Keys({Key::Escape});
+  Wait(0.5f);
+  EXPECT_FALSE(Driver::Reachable("Level1"));
+  EXPECT_FALSE(Driver::Reachable("ResetGameButton"));
+  EXPECT_TRUE(Driver::Reachable(GetParam() == "BoardTitleScene" ? "PlayButton" : "CategoryRow"));
+  EXPECT_FALSE(Device::IsQuitting());
+}
+
+TEST_P(LevelBoardJourney, TheOptionsResetTheGameOnceThePlayerSaysYes) {
+  OpenBoard();
+  Store::SetString("GDPR_npa", "npa");
+  ZorvGameLevelManager::SetUnlocked("STAGE1", 2);
+  Click("OptionsButton");
+  Wait(0.5f);
+  Click("ResetGameButton");
+  ASSERT_TRUE(IsOpen(UIEvents::instance->resetGameConfirmDialog));
+  Click("NoButton");
+  EXPECT_TRUE(ZorvGameLevelManager::IsUnlocked("STAGE1", 2));
+
+  Wait(0.5f);
+  Click("ResetGameButton");
+  Tap("YesButton");
+  AwaitScene("TitleScene");
+  EXPECT_FALSE(ZorvGameLevelManager::IsUnlocked("STAGE1", 2));
+  EXPECT_EQ(Store::GetString("GDPR_npa"), "npa");
+}
+
+TEST_F(OlderScreensJourney, EscapeOnTheCategoryListLeadsToTheTitleAndTheAppGoesOn) {
+  Open("CategoryListScene");
+  Keys({Key::Escape});
+  AwaitScene("TitleScene");
+  EXPECT_FALSE(Device::IsQuitting());
 }
 
 TEST_F(OlderScreensJourney, TheCanvasOptionsStartAtTheVolumesAndSendWhatTheirSlidersSet) {

@@ -57,6 +57,7 @@ TEST_F(ShowcaseJourney, EveryPageOfTheGalleryRunsAndLeavesNothingBehind) {
   Wait(0.1f);
   const int objects = Driver::Count().objects;
   constexpr int kPages = 9;
+  int timeCounters = 0;
   for (int page = 1; page <= kPages; ++page) {
     ASSERT_TRUE(Shows(fmt::format("{} / {}", page, kPages)));
     for (const auto& object : ActiveObjects()) {
@@ -65,10 +66,12 @@ TEST_F(ShowcaseJourney, EveryPageOfTheGalleryRunsAndLeavesNothingBehind) {
     driver->Resize(page % 2 ? Vec2i(960, 540) : Vec2i(450, 1000));
     Wait(4.5f);
     if (Shows("TimeCountingText")) {
+      ++timeCounters;
       EXPECT_TRUE(Shows("12:34"));
     }
     Tap("NextPageButton");
   }
+  EXPECT_EQ(timeCounters, 1) << "one page shows the time counter at work";
   Wait(0.1f);
   EXPECT_EQ(Driver::Count().objects, objects);
   EXPECT_TRUE(std::ranges::none_of(FindComponents<AudioSource>(), [](const Ref<AudioSource>& source) {

@@ -72,7 +72,10 @@ TEST_F(TitleTest, TheSplashSceneLeadsToTheTitle) {
   Start("SplashScene");
   Frames(2);
   EXPECT_TRUE(FindObject("Logo"));
-  AwaitScene("TitleScene");
+  // The logo stays for two seconds.
+  Wait(1.75f - Time::SinceSceneLoad());
+  EXPECT_EQ(Scenes::ActiveName(), "SplashScene");
+  EXPECT_TRUE(driver->WaitUntil([] { return Scenes::ActiveName() == "TitleScene"; }, 0.5f));
 }
 
 TEST_F(TitleTest, TheFirstPlayStartsTheFirstLevelEvenOnADoubleTapAndTheSecondOffersAChoice) {

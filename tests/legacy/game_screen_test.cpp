@@ -122,6 +122,21 @@ TEST_F(GameScreenTest, ATapAnywhereResumesAPausedLevelWhichCanThenBePausedAndWon
   EXPECT_EQ(VisibleDialog(), "EndLevelDialog");
 }
 
+TEST_F(GameScreenTest, ATapAnywhereResumesEvenWhereTheWindowHasGrownSinceTheLevelOpened) {
+  for (const Vec2i size : {Vec2i(1280, 720), Vec2i(2560, 1080), Vec2i(600, 1200)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    driver->Resize({540, 960});
+    OpenLevel(1);
+    driver->Resize(size);
+    Click("PauseButton");
+    ASSERT_TRUE(GameScreenController::instance->IsPaused());
+    // Beside the card, and outside the window that the level opened in.
+    driver->Tap({float(size.x) - 10, float(size.y) - 10});
+    Wait(1);
+    EXPECT_FALSE(GameScreenController::instance->IsPaused());
+  }
+}
+
 TEST_F(GameScreenTest, BringsTheBannerBackOnceAfterNinetySecondsOfPlay) {
   OpenLevel(1);
   AdMobController::HideBannerAd();

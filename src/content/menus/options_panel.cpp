@@ -89,16 +89,6 @@ void ReportTo(UIEvents& hub, void (UIEvents::*event)(const Ref<SceneObject>&), B
   OnClick(Silent(button), hub, [&hub, event, &object = button.Object()] { (hub.*event)(object); });
 }
 
-void ResetDialog(const Menu& menu) {
-  auto& dialog = OnOffDialog(menu.dialogs, "ResetGameConfirmDialog", "Reset the game?");
-  dialog.Add<ConfirmDialog>();
-  Body(dialog, "Your unlocked levels, best scores and best times will be erased for good.", kSlate);
-  auto& row = Row(dialog);
-  ReportTo(menu.hub, &UIEvents::ResetGameConfirmDialogEvent, PrimaryButton(row, "NoButton", "Keep"));
-  ReportTo(menu.hub, &UIEvents::ResetGameConfirmDialogEvent,
-           SecondaryButton(row, "YesButton", {Icon::Trash, "Reset"}));
-}
-
 void AcknowledgementDialog(const Menu& menu) {
   auto& dialog = OnOffDialog(menu.dialogs, "AcknowledgementDialog", "Thank you");
   dialog.Add<ConfirmDialog>();
@@ -112,6 +102,16 @@ void AcknowledgementDialog(const Menu& menu) {
 }
 
 }  // namespace
+
+void ResetGameDialog(const Menu& menu) {
+  auto& dialog = OnOffDialog(menu.dialogs, "ResetGameConfirmDialog", "Reset the game?");
+  dialog.Add<ConfirmDialog>();
+  Body(dialog, "Your unlocked levels, best scores and best times will be erased for good.", kSlate);
+  auto& row = Row(dialog);
+  ReportTo(menu.hub, &UIEvents::ResetGameConfirmDialogEvent, PrimaryButton(row, "NoButton", "Keep"));
+  ReportTo(menu.hub, &UIEvents::ResetGameConfirmDialogEvent,
+           SecondaryButton(row, "YesButton", {Icon::Trash, "Reset"}));
+}
 
 void OptionsPanel(const Menu& menu, ScreenController& screen) {
   auto& panel = Panel(MenuPanel(menu, ScreenUIManager::OptionsScreenId, "OptionsPanel"), "Sheet");
@@ -128,7 +128,7 @@ void OptionsPanel(const Menu& menu, ScreenController& screen) {
   SecondaryButton(panel, "ResetGameButton", {Icon::Trash, "Reset game"}, menu.hub,
                   &UIEvents::ShowResetGameConfirmDialog);
 
-  ResetDialog(menu);
+  ResetGameDialog(menu);
   AcknowledgementDialog(menu);
 }
 

@@ -1,5 +1,6 @@
 // The older way into the levels: a row for each stage, which opens the title's own level board on it.
 
+#include "content/menus/title_panels.h"
 #include "content/older/older_scenes.h"
 #include "foundation/game_manager.h"
 #include "foundation/zorv_game_level_manager.h"
@@ -66,8 +67,12 @@ void CategoryListScene() {
   Sky(camera, art::Sky::Dusk);
   AddScreenController<ScreenController>();
   const Menu menu = AddMenu();
+  // The list stands where the title would, but it is a scene of its own: the back key leads to the title.
+  menu.manager.firstPageIsTitle = false;
   StageList(menu);
   TitleLevelBoard(menu, camera);
+  // What the board's options ask before they reset the game.
+  ResetGameDialog(menu);
 }
 
 }  // namespace zorva::content::older

@@ -118,15 +118,18 @@ OptionsBoardController& OptionsBoard() {
   AddButton(reset, "ResetGameButton", {0, 0}, Secondary("Reset game", Icon::Trash));
   AddButton(root, "RestartButton", {0, -0.7f}, Secondary("Restart", Icon::Retry));
   AddButton(root, "QuitButton", {0, -0.7f - kButtonPitch}, Secondary("Home", Icon::Home));
-  ActionButton(root, "CloseOptionsDialogButton", {0, -2.6f}, Primary("Done", Icon::Check),
-               [&board] { board.Hide(); });
+  GenericButton& done = ActionButton(root, "CloseOptionsDialogButton", {0, -2.6f},
+                                     Primary("Done", Icon::Check), [&board] { board.Hide(); });
+  AddFocus(board, done);
   return board;
 }
 
 void OptionsButton(const LevelSelectBoardController& levels, OptionsBoardController& options) {
   SceneObject& top = *levels.Object().FindChild("WorldScrollingPlaneTopBar");
-  JoinFocus(levels, ActionButton(top, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist),
-                                 [&options] { options.Show(); }));
+  GenericButton& gear = ActionButton(top, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist),
+                                     [&options] { options.Show(); });
+  JoinFocus(levels, gear);
+  OpenOver(levels, options, gear);
 }
 
 Slider& VolumeSlider(SceneObject& dialog, std::string name, Icon icon, std::string volume) {

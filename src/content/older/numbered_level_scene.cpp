@@ -8,6 +8,7 @@
 #include "legacy/game_screen/tutorial_dialogs_controller.h"
 #include "legacy/world_map/world_select_screen_controller.h"
 #include "platform/animator.h"
+#include "platform/device.h"
 #include "platform/graphics/camera.h"
 #include "platform/input.h"
 #include "screens/buttons/ggui_button.h"
@@ -72,11 +73,18 @@ void BelowTheHud(GenericDialogController& dialog) {
 
 constexpr Vec2 kPauseCardSize{kCardWidth, 6.2f};
 
-/// Covers the whole window while the level is paused, and resumes it at a tap. The game screen stretches it
-/// over the window and switches it off; the level switches it on with the pause board.
+/// Keeps the unpause button over the whole window, which the game screen gives it only once.
+class CoversTheWindow : public Component {
+  void OnLateFrame() override { GetComponent<GGUIButton>()->position = {Vec2(0), Display::Size()}; }
+};
+
+/// Covers the whole window while the level is paused, and resumes it at a tap. The game screen switches it
+/// off; the level switches it on with the pause board.
 GGUIButton& UnpauseButton() {
-  auto& button = Root("UnpauseButton").Add<GGUIButton>();
+  auto& object = Root("UnpauseButton");
+  auto& button = object.Add<GGUIButton>();
   button.texture = Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  object.Add<CoversTheWindow>();
   return button;
 }
 

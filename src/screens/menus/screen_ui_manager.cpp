@@ -2,6 +2,7 @@
 
 #include "foundation/utilities.h"
 #include "platform/input.h"
+#include "screens/menus/options_board_controller.h"
 #include "screens/menus/ui_events.h"
 #include "screens/screen_controller.h"
 #include "screens/startup/load_progress.h"
@@ -137,6 +138,7 @@ void ScreenUIManager::HandleBackKey() {
   // During a slide the title still counts as showing, and a hasty second press would leave the app.
   if (transitioning || GDPRDialogController::IsAsking()) return;
   if (UIEvents::instance && UIEvents::instance->DismissPrompt()) return;
+  if (CloseBoardOptions()) return;
 
   const bool categoryList = IsShowing(CategoryListScreenId);
   const bool levelList = IsShowing(LevelListScreenId);
@@ -147,10 +149,22 @@ void ScreenUIManager::HandleBackKey() {
 
   if (categoryList) OnCategoryScreenBackButtonClicked();
   if (levelList) OnLevelScreenBackButtonClicked();
-  if (title && UIEvents::instance) UIEvents::instance->ShowExitConfirmDialog();
+  if (title && !firstPageIsTitle) {
+    LoadTitleScene();
+  } else if (title && UIEvents::instance) {
+    UIEvents::instance->ShowExitConfirmDialog();
+  }
   if (options) OnOptionsBackButtonClicked();
   if (help) OnHelpBackButtonClicked();
   if (board) GotoHomeScreen();
+}
+
+bool ScreenUIManager::CloseBoardOptions() const {
+  if (!levelSelectBoard || !levelSelectBoard->IsActiveSelf()) return false;
+  const auto options = FindComponent<OptionsBoardController>();
+  if (!options || !options->IsVisible()) return false;
+  options->Hide();
+  return true;
 }
 
 void ScreenUIManager::OnHelpButtonClicked() { Transition(TitleScreenId, HelpScreenId, kFromLeft); }

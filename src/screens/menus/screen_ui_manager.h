@@ -43,6 +43,9 @@ class ScreenUIManager : public Component {
   int screenTransitionSpeed = 350;
   /// Off in a scene whose own screen answers the back key.
   bool handlesBackKey = true;
+  /// Off in a scene whose first page stands under the title's id without being the title: the back key there
+  /// leads to the title scene rather than out of the app.
+  bool firstPageIsTitle = true;
 
   // All of these may be left empty.
   Ref<Slider> loadLevelSceneProgressBar;
@@ -113,6 +116,8 @@ class ScreenUIManager : public Component {
   void OnFrame() override;
 
   void HandleBackKey();
+  /// The level board's options, when they are open over it, close before the board does.
+  bool CloseBoardOptions() const;
   bool IsShowing(std::string_view id) const;
   void SlideIn(const Screen& screen, float side);
   void SlideOut(const Screen& screen, float side);

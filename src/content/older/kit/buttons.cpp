@@ -44,9 +44,33 @@ class CallingButton : public RubberButton {
 /// Keeps the keys from a button controller while a canvas dialog has them. It also holds back the key press
 /// that has just switched its object on.
 class KeyGate : public Component {
+ public:
+  /// A section that opens over this one: it has the keys while it shows, and then `opener` has them back.
+  Ref<SectionController> above;
+  Ref<GenericButton> opener;
+  /// For a section that stays switched on out of sight: the keys wait until it shows.
+  Ref<SectionController> own;
+
+ private:
   void OnActivated() override { Open(false); }
-  void OnLateFrame() override { Open(!EventSystem::HitTest(Vec2(Display::Size()) / 2.0f)); }
+
+  void OnLateFrame() override {
+    const bool covered = above && above->IsVisible();
+    const bool hidden = own && !own->IsVisible();
+    ButtonController& controller = *GetComponent<ButtonController>();
+    if (covered && !wasCovered) controller.UnhighlightAll();
+    if (!covered && wasCovered && opener) MoveFocus(controller, *opener);
+    if (hidden && !wasHidden) controller.UnhighlightAll();
+    if (!hidden && wasHidden) own->ActivateButtonController();
+    wasCovered = covered;
+    wasHidden = hidden;
+    Open(!covered && !hidden && !EventSystem::HitTest(Vec2(Display::Size()) / 2.0f));
+  }
+
   void Open(bool open) { GetComponent<ButtonController>()->SetEnabled(open); }
+
+  bool wasCovered = false;
+  bool wasHidden = false;
 };
 
 /// Dark inside light, so that one of the two shows on any background. It is a single sprite, because a world
@@ -198,6 +222,13 @@ void JoinFocus(const SectionController& owner, GenericButton& button) {
   const Ref<ButtonController> controller = owner.GetComponent<ButtonController>();
   controller->listOfButtons.push_back(button);
   LinkByPlace(controller->listOfButtons);
+}
+
+void OpenOver(const SectionController& owner, SectionController& over, GenericButton& opener) {
+  KeyGate& below = *owner.GetComponent<KeyGate>();
+  below.above = over;
+  below.opener = opener;
+  over.GetComponent<KeyGate>()->own = over;
 }
 
 void MoveFocus(ButtonController& controller, GenericButton& button) {

@@ -75,6 +75,9 @@ ButtonController& AddFocus(SectionController& owner, const Buttons& buttons, Gen
 ButtonController& AddFocus(SectionController& owner, GenericButton& first);
 /// Brings a button that was added after the owner's focus into it, linked by place like the rest.
 void JoinFocus(const SectionController& owner, GenericButton& button);
+/// For a section with a focus of its own that opens over the owner's, such as its options, and stays switched
+/// on where it waits: the keys work its buttons alone while it shows, and `opener` has them back after.
+void OpenOver(const SectionController& owner, SectionController& over, GenericButton& opener);
 /// Also while a finger is in use, when the focus doesn't show.
 void MoveFocus(ButtonController& controller, GenericButton& button);
 
