@@ -10,6 +10,7 @@
 #include "screens/buttons/generic_button.h"
 #include "screens/dialogs/generic_dialog_controller.h"
 #include "screens/menu_sounds.h"
+#include "screens/menus/ui_events.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/scene_names.h"
 
@@ -25,7 +26,10 @@ void LevelSelectScreenController::OnStart() {
 }
 
 void LevelSelectScreenController::OnFrame() {
-  if (Input::KeyDown(Key::Escape)) Scenes::Load(kTitleScene);
+  if (!Input::KeyDown(Key::Escape)) return;
+  // A dialog open over the screen goes first.
+  if (UIEvents::instance && UIEvents::instance->DismissPrompt()) return;
+  Scenes::Load(kTitleScene);
 }
 
 void LevelSelectScreenController::HandleButtonClick(GenericButton& button) {

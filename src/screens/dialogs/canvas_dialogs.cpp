@@ -54,6 +54,8 @@ void CanvasOptionsDialog::Hide() {
   dialogAnimator->SetBool(kRunning, false);
 }
 
+bool CanvasOptionsDialog::IsShown() const { return dialogAnimator && dialogAnimator->GetBool(kRunning); }
+
 void CanvasOptionsDialog::SetTextOf(std::string_view childName, const std::string& message) {
   Util::FindInChildren(Object(), childName)->GetComponent<Text>()->text = message;
 }

@@ -36,6 +36,7 @@ class CanvasOptionsDialog : public Component {
 
   void Show();
   void Hide();
+  bool IsShown() const;
   void SetTitleText(const std::string& message) { SetTextOf("TitleText", message); }
   void SetText(const std::string& message) { SetTextOf("Text", message); }
 

@@ -140,7 +140,10 @@ bool UIEvents::DismissPrompt() {
     CloseModal(dialog);
     return true;
   }
-  return false;
+  const auto options = optionsDialog ? optionsDialog->GetComponent<CanvasOptionsDialog>() : nullptr;
+  if (!options || !options->IsShown()) return false;
+  options->Hide();
+  return true;
 }
 
 void UIEvents::ResetGameConfirmDialogEvent(const Ref<SceneObject>& value) {

@@ -40,7 +40,8 @@ class UIEvents : public Component {
   void ShowOptionsDialog();
   /// Leaves the app at once, without asking.
   void ShowExitConfirmDialog();
-  /// For the back key: closes a message or a question that is open, and says whether there was one.
+  /// For the back key: closes a message, a question or the options dialog that is open, and says whether
+  /// there was one.
   bool DismissPrompt();
 
   // The dialogs' buttons, told apart by the names of their objects.

@@ -41,8 +41,8 @@ class CallingButton : public RubberButton {
   }
 };
 
-/// Keeps the keys from a button controller while a canvas dialog has them. It also holds back the key press
-/// that has just switched its object on.
+/// Keeps the keys from a button controller while a canvas dialog has them, and the focus out of sight. It
+/// also holds back the key press that has just switched its object on.
 class KeyGate : public Component {
  public:
   /// A section that opens over this one: it has the keys while it shows, and then `opener` has them back.
@@ -55,22 +55,33 @@ class KeyGate : public Component {
   void OnActivated() override { Open(false); }
 
   void OnLateFrame() override {
-    const bool covered = above && above->IsVisible();
+    const bool overlaid = above && above->IsVisible();
     const bool hidden = own && !own->IsVisible();
+    const bool shut = overlaid || hidden || EventSystem::HitTest(Vec2(Display::Size()) / 2.0f);
     ButtonController& controller = *GetComponent<ButtonController>();
-    if (covered && !wasCovered) controller.UnhighlightAll();
-    if (!covered && wasCovered && opener) MoveFocus(controller, *opener);
-    if (hidden && !wasHidden) controller.UnhighlightAll();
-    if (!hidden && wasHidden) own->ActivateButtonController();
-    wasCovered = covered;
+    if (shut && !wasShut) controller.UnhighlightAll();
+    if (!shut && wasShut) Refocus(controller);
+    wasOverlaid = overlaid;
     wasHidden = hidden;
-    Open(!covered && !hidden && !EventSystem::HitTest(Vec2(Display::Size()) / 2.0f));
+    wasShut = shut;
+    Open(!shut);
+  }
+
+  void Refocus(ButtonController& controller) const {
+    if (wasOverlaid && opener) {
+      MoveFocus(controller, *opener);
+    } else if (wasHidden) {
+      own->ActivateButtonController();
+    } else if (controller.activeButton) {
+      controller.SetActiveButton(controller.activeButton);
+    }
   }
 
   void Open(bool open) { GetComponent<ButtonController>()->SetEnabled(open); }
 
-  bool wasCovered = false;
+  bool wasOverlaid = false;
   bool wasHidden = false;
+  bool wasShut = false;
 };
 
 /// Dark inside light, so that one of the two shows on any background. It is a single sprite, because a world
