@@ -329,6 +329,46 @@ TEST_F(OlderScreensJourney, EscapeOnTheCategoryListLeadsToTheTitleAndTheAppGoesO
   EXPECT_FALSE(Device::IsQuitting());
 }
 
+TEST_F(OlderScreensJourney, EscapeClosesAnOpenOptionsDialogBeforeItLeavesTheScene) {
+  const struct {
+    std::string scene;
+    std::string_view shown;
+  } scenes[] = {{"LevelListScene", "MusicSlider"}, {"HudScene", "CloseButton"}};
+  for (const auto& options : scenes) {
+    SCOPED_TRACE(options.scene);
+    Open(options.scene);
+    Tap("OptionsButton");
+    Wait(1);
+    ASSERT_TRUE(Driver::Reachable(options.shown));
+    Keys({Key::Escape});
+    Wait(0.5f);
+    EXPECT_EQ(Scenes::ActiveName(), options.scene);
+    EXPECT_FALSE(Driver::Reachable(options.shown));
+    EXPECT_EQ(Time::Scale(), 1) << "the scene goes on";
+    Keys({Key::Escape});
+    AwaitScene("TitleScene");
+  }
+}
+
+TEST_F(OlderScreensJourney, OnlyTheOpenDialogShowsWhereTheKeysAre) {
+  Open("LevelListScene");
+  using enum Key;
+  Keys({Right, Right, Right, Up});
+  const auto board = FindObject("ScreenController")->GetComponent<ButtonController>();
+  ASSERT_EQ(board->activeButton->Name(), "OptionsButton");
+  const auto ringOn = [](const Ref<GenericButton>& button) { return button->highlighter->IsActive(); };
+  ASSERT_TRUE(ringOn(board->activeButton));
+  Keys({Return});
+  Wait(0.5f);
+  ASSERT_TRUE(Driver::Reachable("MusicSlider"));
+  EXPECT_FALSE(std::ranges::any_of(board->listOfButtons, ringOn)) << "the board's ring stays under the veil";
+  Tap("DoneButton");
+  Wait(0.5f);
+  driver->Press(Down);
+  Frames(2);
+  EXPECT_TRUE(std::ranges::any_of(board->listOfButtons, ringOn)) << "and comes back with the keys";
+}
+
 TEST_F(OlderScreensJourney, TheCanvasOptionsStartAtTheVolumesAndSendWhatTheirSlidersSet) {
   Open("WinGameScene");
   for (const std::string scene : {"LevelListScene", "TitleScene"}) {

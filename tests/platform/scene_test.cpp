@@ -202,6 +202,20 @@ TEST_F(SceneRules, EventHandlersEndWithTheirOwner) {
   EXPECT_THAT(trace, ElementsAre("kept:early", "kept:late"));
 }
 
+TEST_F(SceneRules, AHandlerKeepsItsOwnStateFromOneCallToTheNextEvenWhileTheListChanges) {
+  Event<> event;
+  auto& owner = Make("owner");
+  std::vector<int> counts;
+  event.Add(owner, [&counts, count = 0]() mutable { counts.push_back(++count); });
+  event();
+  // One that adds another handler as it runs.
+  event.Add(owner, [&event, &owner] { event.Add(owner, [] {}); });
+  event();
+  event();
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3));
+  EXPECT_EQ(event.Count(), 4u);
+}
+
 TEST_F(SceneRules, LoadsReplaceAllButSurvivorsAndASingletonKeepsItsFirst) {
   Scenes::Register({"Room", [] {
                       auto& singleton = Make<LifeProbe>("singleton");

@@ -86,7 +86,13 @@ class StarDrop : public ScreenController {
 
   void OnFrame() override {
     clock->text = Util::GetTimeTextFromSeconds(std::min(Time::SinceSceneLoad(), kLongestTime));
-    if (legacy::BackKeyDown()) LoadingScreenController::LoadThrough(kTitleScene);
+    if (!legacy::BackKeyDown()) return;
+    // The back key closes the options before it leaves.
+    if (const auto options = FindComponent<OptionsDialogController>(); options && options->IsVisible()) {
+      options->Show(false);
+    } else {
+      LoadingScreenController::LoadThrough(kTitleScene);
+    }
   }
 
   /// In order rather than by place, because the bar moves them about.

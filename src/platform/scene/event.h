@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -26,10 +27,11 @@ class Event {
         (target.*method)(args...);
       }
     };
-    Append({target, Identify(method), call});
+    Append({target, Identify(method), std::make_shared<Call>(call)});
   }
+  /// A handler that keeps state of its own keeps it from one call to the next.
   void Add(Component& owner, std::function<void(Args...)> handler) {
-    Append({owner, {}, std::move(handler)});
+    Append({owner, {}, std::make_shared<Call>(std::move(handler))});
   }
 
   /// Removes the last occurrence, if there is one.
@@ -49,19 +51,21 @@ class Event {
   }
 
   void operator()(Args... args) const {
+    // A copy of the list, whose handlers are shared with it, so that the call may add and remove handlers.
     const std::vector<Handler> handlers = handlers_;
     for (const Handler& handler : handlers) {
-      if (handler.owner) handler.call(args...);
+      if (handler.owner) (*handler.call)(args...);
     }
   }
 
  private:
   using MethodId = std::array<std::byte, sizeof(void (Component::*)())>;
+  using Call = std::function<void(Args...)>;
 
   struct Handler {
     Ref<Component> owner;
     MethodId method;
-    std::function<void(Args...)> call;
+    std::shared_ptr<Call> call;
   };
 
   template <class Method>
