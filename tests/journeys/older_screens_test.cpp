@@ -209,15 +209,26 @@ TEST_F(OlderScreensJourney, TheKeysReachTheLevelBoardsOptionsFromTheLastTileOfTh
   Open("WinGameScene");
   ZorvGameLevelManager::SetIsFirstGameToFalse();
   const struct {
-    std::string scene;
+    std::string scene, owner, exit;
     std::string_view shown;
-  } boards[] = {{"BoardTitleScene", "CloseOptionsDialogButton"}, {"LevelListScene", "MusicSlider"}};
+  } boards[] = {{"BoardTitleScene", "LevelSelectBoard", "HomeButton", "CloseOptionsDialogButton"},
+                {"LevelListScene", "ScreenController", "BackButton", "MusicSlider"}};
   for (const auto& board : boards) {
     SCOPED_TRACE(board.scene);
     Open(board.scene);
     if (board.scene == "BoardTitleScene") Click("PlayButton");
+    const auto focused = [&] {
+      return FindObject(board.owner)->GetComponent<ButtonController>()->activeButton->Name();
+    };
     // The first key shows the focus on the first tile; two more lead along the row, and up to the gear.
-    Keys({Key::Right, Key::Right, Key::Right, Key::Up, Key::Return});
+    Keys({Key::Right, Key::Right, Key::Right, Key::Up});
+    ASSERT_EQ(focused(), "OptionsButton");
+    // Along the bar and back.
+    Keys({Key::Left});
+    EXPECT_EQ(focused(), board.exit);
+    Keys({Key::Right});
+    EXPECT_EQ(focused(), "OptionsButton");
+    Keys({Key::Return});
     Wait(0.5f);
     EXPECT_TRUE(Driver::Reachable(board.shown));
   }

@@ -125,11 +125,8 @@ OptionsBoardController& OptionsBoard() {
 }
 
 void OptionsButton(const LevelSelectBoardController& levels, OptionsBoardController& options) {
-  SceneObject& top = *levels.Object().FindChild("WorldScrollingPlaneTopBar");
-  GenericButton& gear = ActionButton(top, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist),
-                                     [&options] { options.Show(); });
-  JoinFocus(levels, gear);
-  OpenOver(levels, options, gear);
+  OpenOver(levels, options,
+           AddBarButton(levels, "OptionsButton", Icon::Gear, [&options] { options.Show(); }));
 }
 
 Slider& VolumeSlider(SceneObject& dialog, std::string name, Icon icon, std::string volume) {
@@ -150,12 +147,10 @@ void CanvasOptions(const SectionController& screen) {
   hub.effectsSlider->onValueChanged.Add(hub, [&hub](float) { hub.ChangeEffectsLevel(hub.effectsSlider); });
   theme::PrimaryButton(dialog, "DoneButton", {Icon::Check, "Done"}, options, &CanvasOptionsDialog::Hide);
 
-  SceneObject& topBar = *screen.Object().FindChild("WorldScrollingPlaneTopBar");
-  JoinFocus(screen,
-            ActionButton(topBar, "OptionsButton", {kSideX, 0}, Round(Icon::Gear, kMist), [&hub, &options] {
-              options.SetTitleText("Sounds");
-              hub.ShowOptionsDialog();
-            }));
+  AddBarButton(screen, "OptionsButton", Icon::Gear, [&hub, &options] {
+    options.SetTitleText("Sounds");
+    hub.ShowOptionsDialog();
+  });
 }
 
 SceneObject& LockedNotice() {

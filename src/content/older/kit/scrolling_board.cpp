@@ -69,6 +69,19 @@ void AddScrollingBoard(SectionController& owner, const ScrollingBoard& board) {
   }
 }
 
+GenericButton& AddBarButton(const SectionController& owner, std::string name, Icon icon,
+                            std::function<void()> action) {
+  SceneObject& top = *owner.Object().FindChild("WorldScrollingPlaneTopBar");
+  GenericButton& exit = *top.GetComponentInChildren<GenericButton>();
+  GenericButton& button =
+      ActionButton(top, std::move(name), {kSideX, 0}, Round(icon, kMist), std::move(action));
+  JoinFocus(owner, button);
+  // Along the bar first, rather than down to the nearer corner of the tiles.
+  exit.tabbingRight.insert(exit.tabbingRight.begin(), button);
+  button.tabbingLeft.insert(button.tabbingLeft.begin(), exit);
+  return button;
+}
+
 SceneObject& LockedFace(SceneObject& tile, Vec2 size, int number) {
   auto& lock = Raised(tile, "LockIcon", Rect::Around({0, 0}, size), kSlate);
   Words(lock, "Number", std::to_string(number), {0, size.y * 0.2f}, size.y * 0.34f, kMist);

@@ -22,6 +22,10 @@ struct ScrollingBoard {
 /// Builds the board below the owner's object. The plane follows the focus.
 void AddScrollingBoard(SectionController& owner, const ScrollingBoard& board);
 
+/// A round button at the right end of the board's top bar, across from its exit and in the owner's focus.
+GenericButton& AddBarButton(const SectionController& owner, std::string name, Icon icon,
+                            std::function<void()> action);
+
 /// Covers a tile, and shows its number dimly.
 SceneObject& LockedFace(SceneObject& tile, Vec2 size, int number);
 
