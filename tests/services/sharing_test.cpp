@@ -1,7 +1,9 @@
 #include "foundation/game_manager.h"
+#include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/graphics/renderers.h"
 #include "platform/share.h"
+#include "screens/buttons/generic_button.h"
 #include "services/sharing/transparent_background_screenshot_recorder.h"
 #include "support/game_test.h"
 
@@ -23,6 +25,16 @@ std::tuple<int, int, int> PngFormat(const fs::path& file) {
   return {byte(18) * 256 + byte(19), byte(22) * 256 + byte(23), byte(25)};
 }
 constexpr int kRgb = 2, kRgba = 6;
+
+/// The controls whose focus rings show, on the canvas and among the collider buttons.
+std::vector<std::string> FocusShownOn() {
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& object : ActiveObjects()) {
+    if (object->name == "FocusRing") names.push_back(object->GetComponentInParent<Selectable>()->Name());
+    if (object->name == "Highlighter") names.push_back(object->GetComponentInParent<GenericButton>()->Name());
+  }
+  return names;
+}
 
 using SharingTest = GameTest;
 
@@ -63,6 +75,34 @@ TEST_F(SharingTest, TheSocialButtonsShareTheBestScoreInOneTapAndTheUnusedOneStay
     EXPECT_EQ(share.sent.back().text, "Bet my Score 321 download Zorva");
     Tap("CloseButton");
   }
+}
+
+TEST_F(SharingTest, TheKeysGoFromTheSheetToTheSocialButtonsAndBackWithOneFocusAtATime) {
+  Start("ShareScene");
+  auto& share = Share::ReplaceWith<RecordingShare>();
+  GameManager::instance->bestScore = 321;
+  GameManager::instance->lastScore = 5;
+  const std::pair<Key, std::string_view> steps[] = {
+      {Key::Down, "BestScoreButton"},     {Key::Down, "LastScoreButton"},    {Key::Down, "QuickShareButton"},
+      {Key::Right, "TwitterShareButton"}, {Key::Up, "LastScoreButton"},      {Key::Down, "QuickShareButton"},
+      {Key::Down, "QuickShareButton"},    {Key::Right, "TwitterShareButton"}};
+  for (const auto& [key, focus] : steps) {
+    driver->Press(key);
+    ASSERT_THAT(FocusShownOn(), ElementsAre(focus));
+  }
+
+  // The sheet's button doesn't answer it too, which would show the last score.
+  driver->Press(Key::Return);
+  Frames(2);
+  ASSERT_EQ(share.sent.size(), 1u);
+  EXPECT_EQ(share.sent[0].text, "Bet my Score 321 download Zorva");
+  EXPECT_TRUE(Shows("321"));
+  EXPECT_THAT(FocusShownOn(), ElementsAre("ShareButton"));
+
+  driver->Press(Key::Escape);
+  EXPECT_THAT(FocusShownOn(), ElementsAre("TwitterShareButton"));
+  driver->Press(Key::Escape);
+  AwaitScene("TitleScene");
 }
 
 TEST_F(SharingTest, TheCameraButtonSavesTheBoardAndSwitchesItsCameraOffAgain) {

@@ -69,6 +69,11 @@ void SharePanel(ShareScreenShot& share) {
   share.sharePanel = panel;
 }
 
+void ShareBestScore(ShareScreenShot& share) {
+  share.BestScoreShareBtn();
+  share.ButtonShare();
+}
+
 /// Shares the best score in one tap on its button. The social buttons tell no receiver of their taps, so this
 /// stands beside one and watches the pointer itself.
 class QuickShare : public Component {
@@ -79,9 +84,7 @@ class QuickShare : public Component {
   void OnPressed() override { pressed_ = true; }
   void OnPointerLeft() override { pressed_ = false; }
   void OnReleased() override {
-    if (!std::exchange(pressed_, false)) return;
-    share->BestScoreShareBtn();
-    share->ButtonShare();
+    if (std::exchange(pressed_, false)) ShareBestScore(*share);
   }
 
   bool pressed_ = false;
@@ -94,8 +97,9 @@ void SocialButton(SceneObject& row, std::string name, float x, const older::Face
       share;
 }
 
-/// The one that stands for a network that this game doesn't post to hides itself.
-void SocialButtons(ShareScreenShot& share) {
+/// The one that stands for a network that this game doesn't post to hides itself. The keys reach the row from
+/// the sheet's last button, and press its buttons as a tap does.
+void SocialButtons(ShareScreenShot& share, Selectable& keysFrom) {
   auto& row = SceneObject::Create("SocialButtons");
   row.SetPosition({0, kSocialRowY, 0});
   row.SetLocalScale(Vec3(kSocialRowScale));
@@ -104,6 +108,7 @@ void SocialButtons(ShareScreenShot& share) {
                             share);
   SocialButton<TwitterShareButton>(row, "TwitterShareButton", 2.7f, older::Round(Icon::Share), share);
   SocialButton<FBShareButton>(row, "FacebookShareButton", 4.4f, older::Round(Icon::Heart), share);
+  older::FocusBelow(keysFrom, row, [share = Ref(share)](GenericButton&) { ShareBestScore(*share); });
 }
 
 void BoardToCapture() {
@@ -159,10 +164,10 @@ void ShareScene() {
       Sheet(Screen(), "Share", "Saves a picture of a score, opens it, and copies a line to send with it.");
   PrimaryButton(sheet, "BestScoreButton", {Icon::Crown, "Best score"}, share,
                 &ShareScreenShot::BestScoreShareBtn);
-  SecondaryButton(sheet, "LastScoreButton", {Icon::Flag, "Last score"}, share,
-                  &ShareScreenShot::CurrentScoreShareBtn);
+  Button& lastScore = SecondaryButton(sheet, "LastScoreButton", {Icon::Flag, "Last score"}, share,
+                                      &ShareScreenShot::CurrentScoreShareBtn);
   SharePanel(share);
-  SocialButtons(share);
+  SocialButtons(share, lastScore);
 }
 
 void CaptureScene() {

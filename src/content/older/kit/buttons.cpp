@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "foundation/util.h"
 #include "platform/canvas.h"
+#include "platform/collider_pointer.h"
+#include "platform/input.h"
 #include "platform/tween.h"
 #include "screens/buttons/special_buttons.h"
 #include "screens/navigation/pass_through_plane.h"
@@ -82,6 +85,61 @@ class KeyGate : public Component {
   bool wasOverlaid = false;
   bool wasHidden = false;
   bool wasShut = false;
+};
+
+/// Gives the keys to either the canvas or a row of collider buttons, and the row's focus to its controller
+/// only while they are the row's and nothing covers it.
+class FocusBridge : public IButtonHandler {
+ public:
+  Ref<Selectable> from;
+  /// The controls on the canvas of `from`, which can't take the focus while the row has the keys.
+  std::vector<Ref<Selectable>> above;
+  std::function<void(GenericButton&)> press;
+
+  /// False when no button of the row can take the focus.
+  bool EnterRow() {
+    ButtonController& controller = *GetComponent<ButtonController>();
+    controller.activeButton = controller.FindActive(ButtonsOn(Object()), false);
+    if (!controller.activeButton) return false;
+    rowHasKeys = true;
+    // Else the controller would go on waiting for the finger that was used last.
+    Util::SetTouchDetected(false);
+    SetCanvasFocusable(false);
+    EventSystem::Focus(nullptr);
+    return true;
+  }
+
+ private:
+  bool HandleTabbingUp(GenericButton& /*button*/) override {
+    LeaveRow();
+    EventSystem::Focus(from);
+    return true;
+  }
+  void HandleButtonClick(GenericButton& button) override { press(button); }
+
+  // Late, after both have read this frame's keys: the controller never answers the key that brought the focus
+  // to the row, and the canvas, which reads them first, never the one that took it away.
+  void OnLateFrame() override {
+    if (rowHasKeys && Input::PointerDown()) LeaveRow();
+    ButtonController& controller = *GetComponent<ButtonController>();
+    const bool open = rowHasKeys && ColliderPointer::ReachablePoint(controller.activeButton->Object());
+    if (open && !controller.IsEnabled()) controller.SetActiveButton(controller.activeButton);
+    if (!open && controller.IsEnabled()) controller.UnhighlightAll();
+    controller.SetEnabled(open);
+  }
+
+  void LeaveRow() {
+    rowHasKeys = false;
+    SetCanvasFocusable(true);
+  }
+
+  void SetCanvasFocusable(bool focusable) {
+    for (const Ref<Selectable>& control : above) {
+      if (control) control->focusable = focusable;
+    }
+  }
+
+  bool rowHasKeys = false;
 };
 
 /// Dark inside light, so that one of the two shows on any background. It is a single sprite, because a world
@@ -245,6 +303,25 @@ void OpenOver(const SectionController& owner, SectionController& over, GenericBu
 void MoveFocus(ButtonController& controller, GenericButton& button) {
   controller.activeButton = button;
   controller.SetActiveButton(button);
+}
+
+void FocusBelow(Selectable& from, SceneObject& row, std::function<void(GenericButton&)> press) {
+  const Buttons buttons = ButtonsOn(row);
+  LinkByPlace(buttons);
+  row.Add<ButtonController>().SetEnabled(false);
+
+  auto& bridge = row.Add<FocusBridge>();
+  bridge.from = from;
+  const SceneObject* canvas = &from.Object();
+  while (canvas->Parent()) canvas = canvas->Parent().Get();
+  for (const auto& control : canvas->GetComponentsInChildren<Selectable>(Inactive::Include)) {
+    if (control->focusable) bridge.above.push_back(control);
+  }
+  bridge.press = std::move(press);
+  for (const auto& button : buttons) button->mButtonHandler = bridge;
+  from.onMove = [bridge = Ref(bridge)](Vec2i direction) {
+    return bridge && direction == Vec2i(0, -1) && bridge->EnterRow();
+  };
 }
 
 }  // namespace zorva::content::older

@@ -10,6 +10,10 @@
 #include "screens/navigation/button_controller.h"
 #include "screens/section_controller.h"
 
+namespace zorva {
+class Selectable;
+}
+
 namespace zorva::content::older {
 
 inline constexpr float kButtonHeight = theme::kButtonHeight * kCanvasUnit;
@@ -80,5 +84,11 @@ void JoinFocus(const SectionController& owner, GenericButton& button);
 void OpenOver(const SectionController& owner, SectionController& over, GenericButton& opener);
 /// Also while a finger is in use, when the focus doesn't show.
 void MoveFocus(ButtonController& controller, GenericButton& button);
+/// Lets Down lead from a canvas control to the first button of a row of collider buttons below it, and Up
+/// from the row back to the control. While the row has the keys, the controls on that canvas give them up, so
+/// that one focus shows and one of the two answers each key; whatever opens over the row has them until it
+/// goes, and a press of the pointer gives them back to the canvas. The row's buttons report their presses by
+/// the keys to `press` alone.
+void FocusBelow(Selectable& from, SceneObject& row, std::function<void(GenericButton&)> press);
 
 }  // namespace zorva::content::older
