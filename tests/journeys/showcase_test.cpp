@@ -3,16 +3,40 @@
 #include "content/sounds.h"
 #include "foundation/game_manager.h"
 #include "foundation/klonder/klonder_temp_audio_pool.h"
+#include "legacy/authoring/debug_behaviours.h"
 #include "legacy/endless_template/create_scroll_list.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
+#include "platform/device.h"
+#include "platform/physics3d.h"
+#include "screens/buttons/ggui_button.h"
+#include "services/consent/gdpr_dialog_controller.h"
 #include "support/game_test.h"
 #include "tower/play/player_zorva.h"
 
 namespace zorva {
 namespace {
 
-using ShowcaseJourney = GameTest;
+class ShowcaseJourney : public GameTest {
+ protected:
+  /// Taps the middle of the workshop's immediate-mode button.
+  void TapDropButton() {
+    const Vec2 middle = FindComponent<GGUIButton>()->position.Center();
+    driver->Tap({middle.x, float(Display::Height()) - middle.y});
+  }
+
+  /// How far the ball that moved most went during the frames.
+  static float FarthestMove(const std::function<void()>& frames) {
+    std::vector<Vec3> before;
+    for (const auto& ball : FindComponents<Rigidbody>()) before.push_back(ball->Object().Position());
+    frames();
+    float farthest = 0;
+    const auto balls = FindComponents<Rigidbody>();
+    for (size_t i = 0; i < balls.size(); ++i)
+      farthest = std::max(farthest, glm::distance(before.at(i), balls[i]->Object().Position()));
+    return farthest;
+  }
+};
 
 TEST_F(ShowcaseJourney, ABoughtSkinIsPlayedToTheGameOverPanelAndAgain) {
   Start("MainMenu");
@@ -148,6 +172,34 @@ TEST_F(ShowcaseJourney, TheWorkshopChecksTheLevelsAndOpensTheConsentDialog) {
   Wait(3);
   driver->Press(Key::Escape);
   AwaitScene("TitleScene");
+}
+
+TEST_F(ShowcaseJourney, TheWorkshopTakesNoTapsAndNoKeysWhileTheConsentDialogCoversIt) {
+  // A ball that is dropped again jumps this far at least; one at rest goes nowhere.
+  constexpr float kJump = 0.3f;
+  Start("Workshop");
+  Tap("ConsentButton");
+  Wait(4);
+  ASSERT_TRUE(GDPRDialogController::isVisible);
+
+  EXPECT_LT(FarthestMove([&] {
+              TapDropButton();
+              for (const Key key : {Key::Q, Key::Digit1, Key::P}) driver->Press(key);
+            }),
+            kJump);
+  EXPECT_EQ(TimesLogged("GGUIButton pressed"), 0);
+  EXPECT_FALSE(FindComponent<Pauser>()->IsPaused());
+  EXPECT_TRUE(Driver::Reachable("YesButton")) << "the dialog still takes its own taps";
+
+  Tap("YesButton");
+  Wait(2);
+  ASSERT_FALSE(GDPRDialogController::isVisible);
+  EXPECT_GT(FarthestMove([&] { driver->Press(Key::Q); }), kJump);
+  Wait(4);
+  EXPECT_GT(FarthestMove([&] { TapDropButton(); }), kJump);
+  EXPECT_EQ(TimesLogged("GGUIButton pressed"), 1);
+  driver->Press(Key::P);
+  EXPECT_TRUE(FindComponent<Pauser>()->IsPaused());
 }
 
 }  // namespace
