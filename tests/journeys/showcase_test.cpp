@@ -19,6 +19,14 @@ namespace {
 
 class ShowcaseJourney : public GameTest {
  protected:
+  static std::string Focused() { return EventSystem::Focused() ? EventSystem::Focused()->Name() : ""; }
+
+  /// Presses the arrow until the named control has the focus, or it has been pressed a few times.
+  bool FocusBy(Key way, std::string_view name) {
+    for (int step = 0; step < 8 && Focused() != name; ++step) driver->Press(way);
+    return Focused() == name;
+  }
+
   /// Taps the middle of the workshop's immediate-mode button.
   void TapDropButton() {
     const Vec2 middle = FindComponent<GGUIButton>()->position.Center();
@@ -200,6 +208,27 @@ TEST_F(ShowcaseJourney, TheWorkshopTakesNoTapsAndNoKeysWhileTheConsentDialogCove
   EXPECT_EQ(TimesLogged("GGUIButton pressed"), 1);
   driver->Press(Key::P);
   EXPECT_TRUE(FindComponent<Pauser>()->IsPaused());
+}
+
+TEST_F(ShowcaseJourney, TheArrowsReachTheWorkshopsConsentButtonInATallAndAWideWindow) {
+  const std::pair<Key, std::string_view> steps[] = {
+      {Key::Down, "CheckLevelsButton"}, {Key::Right, "ConsentButton"}, {Key::Left, "CheckLevelsButton"},
+      {Key::Right, "ConsentButton"},    {Key::Up, "Vibration"},        {Key::Down, "CheckLevelsButton"},
+      {Key::Right, "ConsentButton"}};
+  Start("Workshop");
+  for (const Vec2i size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    driver->Resize(size);
+    Wait(1);
+    ASSERT_TRUE(FocusBy(Key::Up, "Vibration"));
+    for (const auto& [key, focused] : steps) {
+      driver->Press(key);
+      EXPECT_EQ(Focused(), focused) << "after key " << int(key);
+    }
+  }
+  driver->Press(Key::Return);
+  Wait(4);
+  EXPECT_TRUE(GDPRDialogController::isVisible);
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ void DropButton(DropObject& dropper) {
 
 void Readouts(SceneObject& panel) {
   auto& debug = SceneObject::Create("Debug");
+  // Above the readouts, and not right against the tools' row: the switch's line is as wide as the panel, so
+  // just above a button it would seem to the arrows to lie on that button's right as well.
+  Switch(panel, "Vibration", debug.Add<LManager>(), LManager::SetEnableVibration)
+      .SetIsOnWithoutNotify(LManager::GetEnableVibration());
   auto& card = Card(panel, "Readouts");
   Text& rate = Stat(card, Icon::Clock, "Frame rate");
   Text& extremes = Stat(card, Icon::Stats, "Lowest, highest");
@@ -144,9 +148,6 @@ void Readouts(SceneObject& panel) {
     if (meter.WindowsCounted() > 0) extremes.text = fmt::format("{:.0f}, {:.0f}", meter.minFPS, meter.maxFPS);
     flag.text = pauser.IsPaused() ? "On" : "Off";
   });
-
-  Switch(panel, "Vibration", debug.Add<LManager>(), LManager::SetEnableVibration)
-      .SetIsOnWithoutNotify(LManager::GetEnableVibration());
 }
 
 /// Loads every level of the catalogue, and says what it finds.
