@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/device.h"
 #include "platform/physics3d.h"
+#include "screens/buttons/canvas_buttons.h"
 #include "screens/buttons/ggui_button.h"
 #include "services/consent/gdpr_dialog_controller.h"
 #include "support/game_test.h"
@@ -229,6 +230,28 @@ TEST_F(ShowcaseJourney, TheArrowsReachTheWorkshopsConsentButtonInATallAndAWideWi
   driver->Press(Key::Return);
   Wait(4);
   EXPECT_TRUE(GDPRDialogController::isVisible);
+}
+
+TEST_F(ShowcaseJourney, TheHandButtonOfTheGalleryActsOnceForReturnAsForATap) {
+  Start("EffectGallery");
+  for (int page = 1; page < 9 && !Shows("Canvas buttons"); ++page) Tap("NextPageButton");
+  Wait(0.5f);
+  int actions = 0;
+  auto& button = *FindComponent<AnimatedButton>();
+  button.onClick().Add(button, [&actions] { ++actions; });
+
+  bool reached = false;
+  for (const Key way : {Key::Left, Key::Up, Key::Right, Key::Down})
+    reached = reached || FocusBy(way, "AnimatedButton");
+  ASSERT_TRUE(reached);
+  driver->Press(Key::Return);
+  Wait(0.5f);
+  EXPECT_EQ(actions, 1);
+  EXPECT_TRUE(Shows("Acted 1 time"));
+
+  Tap("AnimatedButton");
+  Wait(0.5f);
+  EXPECT_EQ(actions, 2) << "a tap still acts, and once";
 }
 
 }  // namespace
