@@ -3,16 +3,49 @@
 #include "content/sounds.h"
 #include "foundation/game_manager.h"
 #include "foundation/klonder/klonder_temp_audio_pool.h"
+#include "legacy/authoring/debug_behaviours.h"
 #include "legacy/endless_template/create_scroll_list.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
+#include "platform/device.h"
+#include "platform/physics3d.h"
+#include "screens/buttons/canvas_buttons.h"
+#include "screens/buttons/ggui_button.h"
+#include "services/consent/gdpr_dialog_controller.h"
 #include "support/game_test.h"
 #include "tower/play/player_zorva.h"
 
 namespace zorva {
 namespace {
 
-using ShowcaseJourney = GameTest;
+class ShowcaseJourney : public GameTest {
+ protected:
+  static std::string Focused() { return EventSystem::Focused() ? EventSystem::Focused()->Name() : ""; }
+
+  /// Presses the arrow until the named control has the focus, or it has been pressed a few times.
+  bool FocusBy(Key way, std::string_view name) {
+    for (int step = 0; step < 8 && Focused() != name; ++step) driver->Press(way);
+    return Focused() == name;
+  }
+
+  /// Taps the middle of the workshop's immediate-mode button.
+  void TapDropButton() {
+    const Vec2 middle = FindComponent<GGUIButton>()->position.Center();
+    driver->Tap({middle.x, float(Display::Height()) - middle.y});
+  }
+
+  /// How far the ball that moved most went during the frames.
+  static float FarthestMove(const std::function<void()>& frames) {
+    std::vector<Vec3> before;
+    for (const auto& ball : FindComponents<Rigidbody>()) before.push_back(ball->Object().Position());
+    frames();
+    float farthest = 0;
+    const auto balls = FindComponents<Rigidbody>();
+    for (size_t i = 0; i < balls.size(); ++i)
+      farthest = std::max(farthest, glm::distance(before.at(i), balls[i]->Object().Position()));
+    return farthest;
+  }
+};
 
 TEST_F(ShowcaseJourney, ABoughtSkinIsPlayedToTheGameOverPanelAndAgain) {
   Start("MainMenu");
@@ -148,6 +181,77 @@ TEST_F(ShowcaseJourney, TheWorkshopChecksTheLevelsAndOpensTheConsentDialog) {
   Wait(3);
   driver->Press(Key::Escape);
   AwaitScene("TitleScene");
+}
+
+TEST_F(ShowcaseJourney, TheWorkshopTakesNoTapsAndNoKeysWhileTheConsentDialogCoversIt) {
+  // A ball that is dropped again jumps this far at least; one at rest goes nowhere.
+  constexpr float kJump = 0.3f;
+  Start("Workshop");
+  Tap("ConsentButton");
+  Wait(4);
+  ASSERT_TRUE(GDPRDialogController::isVisible);
+
+  EXPECT_LT(FarthestMove([&] {
+              TapDropButton();
+              for (const Key key : {Key::Q, Key::Digit1, Key::P}) driver->Press(key);
+            }),
+            kJump);
+  EXPECT_EQ(TimesLogged("GGUIButton pressed"), 0);
+  EXPECT_FALSE(FindComponent<Pauser>()->IsPaused());
+  EXPECT_TRUE(Driver::Reachable("YesButton")) << "the dialog still takes its own taps";
+
+  Tap("YesButton");
+  Wait(2);
+  ASSERT_FALSE(GDPRDialogController::isVisible);
+  EXPECT_GT(FarthestMove([&] { driver->Press(Key::Q); }), kJump);
+  Wait(4);
+  EXPECT_GT(FarthestMove([&] { TapDropButton(); }), kJump);
+  EXPECT_EQ(TimesLogged("GGUIButton pressed"), 1);
+  driver->Press(Key::P);
+  EXPECT_TRUE(FindComponent<Pauser>()->IsPaused());
+}
+
+TEST_F(ShowcaseJourney, TheArrowsReachTheWorkshopsConsentButtonInATallAndAWideWindow) {
+  const std::pair<Key, std::string_view> steps[] = {
+      {Key::Down, "CheckLevelsButton"}, {Key::Right, "ConsentButton"}, {Key::Left, "CheckLevelsButton"},
+      {Key::Right, "ConsentButton"},    {Key::Up, "Vibration"},        {Key::Down, "CheckLevelsButton"},
+      {Key::Right, "ConsentButton"}};
+  Start("Workshop");
+  for (const Vec2i size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    driver->Resize(size);
+    Wait(1);
+    ASSERT_TRUE(FocusBy(Key::Up, "Vibration"));
+    for (const auto& [key, focused] : steps) {
+      driver->Press(key);
+      EXPECT_EQ(Focused(), focused) << "after key " << int(key);
+    }
+  }
+  driver->Press(Key::Return);
+  Wait(4);
+  EXPECT_TRUE(GDPRDialogController::isVisible);
+}
+
+TEST_F(ShowcaseJourney, TheHandButtonOfTheGalleryActsOnceForReturnAsForATap) {
+  Start("EffectGallery");
+  for (int page = 1; page < 9 && !Shows("Canvas buttons"); ++page) Tap("NextPageButton");
+  Wait(0.5f);
+  int actions = 0;
+  auto& button = *FindComponent<AnimatedButton>();
+  button.onClick().Add(button, [&actions] { ++actions; });
+
+  bool reached = false;
+  for (const Key way : {Key::Left, Key::Up, Key::Right, Key::Down})
+    reached = reached || FocusBy(way, "AnimatedButton");
+  ASSERT_TRUE(reached);
+  driver->Press(Key::Return);
+  Wait(0.5f);
+  EXPECT_EQ(actions, 1);
+  EXPECT_TRUE(Shows("Acted 1 time"));
+
+  Tap("AnimatedButton");
+  Wait(0.5f);
+  EXPECT_EQ(actions, 2) << "a tap still acts, and once";
 }
 
 }  // namespace

@@ -23,12 +23,23 @@ Image& RoundIcon(const Stand& stand, std::string plateName, Icon icon, std::stri
   return symbol;
 }
 
+/// Lets the keys reach a button that only takes the pointer: Return presses it once, as a tap does.
+class PressedByReturn : public Selectable {
+ public:
+  Ref<AnimatedButton> button;
+
+  void OnSubmit() override { button->Press(); }
+};
+
 void Animated(const Stand& stand) {
   Image& face = RoundIcon(stand, "AnimatedButton", Icon::Hand);
   SceneObject& plate = Nudge(*face.Object().Parent(), {0, kSpaceM});
   plate.Add<Animator>(older::PressAnimation());
   // The whole plate squashes; the icon on it takes the taps for it.
   auto& button = plate.Add<AnimatedButton>();
+  auto& keys = plate.Add<PressedByReturn>();
+  keys.button = button;
+  AddFocusRing(keys, plate, kIconButtonSize / 2);
   Text& count = Pin(Line(stand.canvas, "Not yet", {300, 50}, kTextSmall, kPaper), kBottom, Vec2(kSpaceS));
   count.Object().name = "ActionCount";
   button.onClick().Add(button, [&count, actions = 0]() mutable {

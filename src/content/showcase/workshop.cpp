@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/physics3d.h"
 #include "screens/buttons/ggui_button.h"
+#include "services/consent/gdpr_dialog_controller.h"
 #include "tower/level/level_file.h"
 
 namespace zorva::content {
@@ -107,6 +108,14 @@ DropObject& Dropper() {
   return dropper;
 }
 
+/// What draws itself over every canvas or reads the keys whatever covers it stands aside while the consent
+/// dialog is up, so that the scene behind the dialog takes neither taps nor keys.
+void WaitBehindConsent(SceneObject& holder, std::vector<Ref<Component>> parts) {
+  EachFrame(holder, [parts = std::move(parts)] {
+    for (const Ref<Component>& part : parts) part->SetEnabled(!GDPRDialogController::isVisible);
+  });
+}
+
 /// Above the tray, for those without keys.
 void DropButton(DropObject& dropper) {
   static constexpr Vec2 kSize{160, 44};
@@ -118,22 +127,27 @@ void DropButton(DropObject& dropper) {
     const Vec3 rim = Camera::Main()->WorldToScreenPoint(kTrayMiddle + kTraySize.y / 2 * kUp);
     button.position = {{rim.x - kSize.x / 2, float(Display::Height()) - rim.y - kGap - kSize.y}, kSize};
   });
+  WaitBehindConsent(button.Object(), {dropper, button});
 }
 
 void Readouts(SceneObject& panel) {
   auto& debug = SceneObject::Create("Debug");
+  // Above the readouts, and not right against the tools' row: the switch's line is as wide as the panel, so
+  // just above a button it would seem to the arrows to lie on that button's right as well.
+  Switch(panel, "Vibration", debug.Add<LManager>(), LManager::SetEnableVibration)
+      .SetIsOnWithoutNotify(LManager::GetEnableVibration());
   auto& card = Card(panel, "Readouts");
   Text& rate = Stat(card, Icon::Clock, "Frame rate");
   Text& extremes = Stat(card, Icon::Stats, "Lowest, highest");
   Text& flag = Stat(card, Icon::Pause, "The P key's flag");
-  EachFrame(debug, [&, &meter = debug.Add<HUDFPSOLD>(), &pauser = debug.Add<Pauser>()] {
+  auto& meter = debug.Add<HUDFPSOLD>();
+  auto& pauser = debug.Add<Pauser>();
+  WaitBehindConsent(debug, {pauser});
+  EachFrame(debug, [&] {
     rate.text = meter.RateText();
     if (meter.WindowsCounted() > 0) extremes.text = fmt::format("{:.0f}, {:.0f}", meter.minFPS, meter.maxFPS);
     flag.text = pauser.IsPaused() ? "On" : "Off";
   });
-
-  Switch(panel, "Vibration", debug.Add<LManager>(), LManager::SetEnableVibration)
-      .SetIsOnWithoutNotify(LManager::GetEnableVibration());
 }
 
 /// Loads every level of the catalogue, and says what it finds.
