@@ -252,6 +252,7 @@ TEST_F(ShowcaseJourney, TheHandButtonOfTheGalleryActsOnceForReturnAsForATap) {
   Tap("AnimatedButton");
   Wait(0.5f);
   EXPECT_EQ(actions, 2) << "a tap still acts, and once";
+  EXPECT_TRUE(Shows("Acted 2 times")) << "the exhibit keeps its count";
 }
 
 }  // namespace
