@@ -123,6 +123,7 @@ TEST_F(GameScreenTest, ATapAnywhereResumesAPausedLevelWhichCanThenBePausedAndWon
 }
 
 TEST_F(GameScreenTest, ATapAnywhereResumesEvenWhereTheWindowHasGrownSinceTheLevelOpened) {
+  Open("WinGameScene");
   for (const Vec2i size : {Vec2i(1280, 720), Vec2i(2560, 1080), Vec2i(600, 1200)}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     driver->Resize({540, 960});
