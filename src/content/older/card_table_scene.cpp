@@ -1,6 +1,7 @@
 // Choosing a set and a difficulty, and the game of pegs that is played with them.
 
 #include "content/older/kit/dialogs.h"
+#include "content/older/kit/focus.h"
 #include "content/older/older_scenes.h"
 #include "content/sounds.h"
 #include "foundation/level_manager.h"

@@ -1,6 +1,7 @@
 // The two screens for a game that has been played to its end.
 
 #include "content/older/kit/buttons.h"
+#include "content/older/kit/focus.h"
 #include "content/older/older_scenes.h"
 #include "content/sounds.h"
 #include "foundation/level_manager.h"

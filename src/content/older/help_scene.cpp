@@ -1,4 +1,5 @@
 #include "content/older/kit/dialogs.h"
+#include "content/older/kit/focus.h"
 #include "content/older/older_scenes.h"
 #include "legacy/boards/help_screen.h"
 #include "screens/navigation/swiping_plane.h"

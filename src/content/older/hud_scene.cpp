@@ -1,6 +1,7 @@
 // The HUD bar over a small drop: the player piece falls through a column of stars.
 
 #include "content/older/kit/dialogs.h"
+#include "content/older/kit/focus.h"
 #include "content/older/older_scenes.h"
 #include "content/sounds.h"
 #include "foundation/util.h"

@@ -1,6 +1,7 @@
 // The two scrolling level selections, and the loader of the one that replaced them.
 
 #include "content/older/kit/dialogs.h"
+#include "content/older/kit/focus.h"
 #include "content/older/kit/scrolling_board.h"
 #include "content/older/older_scenes.h"
 #include "content/sounds.h"

@@ -1,4 +1,5 @@
 #include "content/older/kit/dialogs.h"
+#include "content/older/kit/focus.h"
 #include "content/older/older_scenes.h"
 #include "content/older/plank_level.h"
 #include "content/sounds.h"

@@ -1,6 +1,7 @@
 #include "content/older/plank_level.h"
 
 #include "content/older/kit/dialogs.h"
+#include "content/older/kit/focus.h"
 #include "content/sounds.h"
 #include "foundation/game_event_manager.h"
 #include "foundation/level_manager.h"

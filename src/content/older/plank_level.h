@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/older/kit/buttons.h"
+#include "content/older/kit/focus.h"
 #include "legacy/end_level/end_level_dialog_controller.h"
 #include "legacy/game_screen/game_boards.h"
 #include "legacy/hud/health_bar.h"

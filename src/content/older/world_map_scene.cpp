@@ -1,5 +1,6 @@
 #include "content/menus/sketches.h"
 #include "content/older/kit/dialogs.h"
+#include "content/older/kit/focus.h"
 #include "content/older/kit/scrolling_board.h"
 #include "content/older/older_scenes.h"
 #include "content/sounds.h"

@@ -1,5 +1,6 @@
 #include "content/menus/menu_parts.h"
 #include "content/older/kit/buttons.h"
+#include "content/older/kit/focus.h"
 #include "content/services/service_scenes.h"
 #include "foundation/util.h"
 #include "platform/graphics/renderers.h"

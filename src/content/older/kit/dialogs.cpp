@@ -1,5 +1,6 @@
 #include "content/older/kit/dialogs.h"
 
+#include "content/older/kit/focus.h"
 #include "platform/physics3d.h"
 #include "screens/buttons/special_buttons.h"
 #include "screens/buttons/toggle_button.h"

@@ -1,5 +1,6 @@
 #include "content/older/kit/scrolling_board.h"
 
+#include "content/older/kit/focus.h"
 #include "legacy/screen_helpers.h"
 
 namespace zorva::content::older {
