@@ -362,22 +362,30 @@ TEST_F(OlderScreensJourney, EscapeClosesAnOpenOptionsDialogBeforeItLeavesTheScen
 }
 
 TEST_F(OlderScreensJourney, OnlyTheOpenDialogShowsWhereTheKeysAre) {
-  Open("LevelListScene");
   using enum Key;
-  Keys({Right, Right, Right, Up});
-  const auto board = FindObject("ScreenController")->GetComponent<ButtonController>();
-  ASSERT_EQ(board->activeButton->Name(), "OptionsButton");
   const auto ringOn = [](const Ref<GenericButton>& button) { return button->highlighter->IsActive(); };
-  ASSERT_TRUE(ringOn(board->activeButton));
-  Keys({Return});
-  Wait(0.5f);
-  ASSERT_TRUE(Driver::Reachable("MusicSlider"));
-  EXPECT_FALSE(std::ranges::any_of(board->listOfButtons, ringOn)) << "the board's ring stays under the veil";
-  Tap("DoneButton");
-  Wait(0.5f);
-  driver->Press(Down);
-  Frames(2);
-  EXPECT_TRUE(std::ranges::any_of(board->listOfButtons, ringOn)) << "and comes back with the keys";
+  // A dialog on the canvas, and one of collider buttons.
+  const struct {
+    std::string scene;
+    std::string_view shown;
+  } scenes[] = {{"LevelListScene", "MusicSlider"}, {"HudScene", "CloseButton"}};
+  for (const auto& options : scenes) {
+    SCOPED_TRACE(options.scene);
+    Open(options.scene);
+    Keys({Right, Right, Right, Up});
+    const auto screen = FindObject("ScreenController")->GetComponent<ButtonController>();
+    ASSERT_TRUE(ringOn(screen->activeButton));
+    Tap("OptionsButton");
+    Wait(1);
+    ASSERT_TRUE(Driver::Reachable(options.shown));
+    EXPECT_FALSE(std::ranges::any_of(screen->listOfButtons, ringOn))
+        << "the screen's ring stays under the veil";
+    Keys({Escape});
+    ASSERT_FALSE(Driver::Reachable(options.shown));
+    driver->Press(Down);
+    Frames(2);
+    EXPECT_TRUE(std::ranges::any_of(screen->listOfButtons, ringOn)) << "and comes back with the keys";
+  }
 }
 
 TEST_F(OlderScreensJourney, TheCanvasOptionsStartAtTheVolumesAndSendWhatTheirSlidersSet) {

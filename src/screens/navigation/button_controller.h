@@ -27,6 +27,8 @@ class ButtonController : public Component {
   Ref<GenericButton> FindActive(const Buttons& genericButtonsList, bool shouldSetAsActive);
 
   virtual void HandleButtonClick(GenericButton& button);
+  /// While a dialog that does not own the focused button is visible, or its own dialog is out of sight.
+  bool YieldsToDialog() const;
 
  protected:
   void OnCreate() override;
@@ -39,7 +41,6 @@ class ButtonController : public Component {
   void OnFrame() override;
   void ListButtonsOf(const SceneObject& container);
   bool YieldsToTouch();
-  bool YieldsToDialog() const;
   /// The stronger axis alone; nothing while a held stick waits to repeat.
   std::optional<Vec2> ReadAxes();
   void MoveFocus(const Direction& direction);

@@ -39,7 +39,7 @@ void SwitchKeys(ButtonController& controller, bool on, const std::function<void(
   controller.SetEnabled(on);
 }
 
-/// Keeps the keys from a button controller while a canvas dialog has them, and the focus out of sight. It
+/// Keeps the keys from a button controller while a dialog has them, and the focus out of sight. It
 /// also holds back the key press that has just switched its object on.
 class KeyGate : public Component {
  public:
@@ -55,8 +55,9 @@ class KeyGate : public Component {
   void OnLateFrame() override {
     const bool overlaid = above && above->IsVisible();
     const bool hidden = own && !own->IsVisible();
-    const bool shut = overlaid || hidden || EventSystem::HitTest(Vec2(Display::Size()) / 2.0f);
     ButtonController& controller = *GetComponent<ButtonController>();
+    const bool shut = overlaid || hidden || controller.YieldsToDialog() ||
+                      EventSystem::HitTest(Vec2(Display::Size()) / 2.0f);
     SwitchKeys(controller, !shut, [&] { Refocus(controller); });
     wasOverlaid = overlaid;
     wasHidden = hidden;
