@@ -16,6 +16,7 @@
 #include "screens/dialogs/generic_dialog_controller.h"
 #include "screens/menu_sounds.h"
 #include "screens/menus/options_board_controller.h"
+#include "screens/menus/screen_ui_manager.h"
 #include "screens/menus/ui_events.h"
 #include "screens/navigation/button_controller.h"
 #include "screens/navigation/scrolling_plane.h"
@@ -331,6 +332,89 @@ TEST_P(LevelBoardJourney, TheOptionsResetTheGameOnceThePlayerSaysYes) {
   AwaitScene("TitleScene");
   EXPECT_FALSE(ZorvGameLevelManager::IsUnlocked("STAGE1", 2));
   EXPECT_EQ(Store::GetString("GDPR_npa"), "npa");
+}
+
+/// Presses as quick as a hasty player's: each names a control, or a key, and the frames that pass before the
+/// next press.
+struct QuickPress {
+  std::string press;
+  int framesAfter;
+};
+
+/// What shows once the presses have all played out: the manager's pages, and the board beside the blank page
+/// that stands behind it.
+std::vector<std::string> PagesShown() {
+  const Ref<ScreenUIManager> found = FindComponent<ScreenUIManager>();
+  if (!found) return {std::string(Scenes::ActiveName())};
+  const ScreenUIManager& manager = *found;
+  std::vector<std::string> shown;
+  for (const ScreenUIManager::Screen& page : manager.screens) {
+    if (page.screenRect && page.screenRect->Object().IsActiveSelf()) shown.push_back(page.id);
+  }
+  if (manager.levelSelectBoard->IsActiveSelf()) shown.emplace_back("board");
+  if (FindComponent<OptionsBoardController>()->IsVisible()) shown.emplace_back("board options");
+  return shown;
+}
+
+TEST_P(LevelBoardJourney, APressThatTheRunningSlideRefusesChangesNothing) {
+  // "In" taps the way to the board, the title's Play or the list's first row; "Keys in" goes there by keys.
+  const bool onTitle = GetParam() == "BoardTitleScene";
+  const std::string in = onTitle ? "PlayButton" : "CategoryRow";
+  const std::vector<std::string> keysIn = onTitle ? std::vector<std::string>{"Down", "Return"}
+                                                  : std::vector<std::string>{"Down", "Down", "Return"};
+  constexpr int kSettle = 30;
+  const std::vector<std::string> title{"title"}, board{"blank_screen", "board"};
+  const struct {
+    std::string_view what;
+    std::vector<QuickPress> presses;
+    std::vector<std::string> shows;
+    bool onTitleOnly = false;
+  } cases[] = {
+      {"home while the board comes", {{"In", 2}, {"HomeButton", kSettle}}, board},
+      {"in while the board goes", {{"In", kSettle}, {"HomeButton", 8}, {"In", kSettle}}, title},
+      {"Return twice on home",
+       {{"Keys in", kSettle},
+        {"Right", 3},
+        {"Right", 3},
+        {"Right", 3},
+        {"Up", 3},
+        {"Left", 3},
+        {"Return", 6},
+        {"Return", kSettle}},
+       title},
+      {"the options, then home", {{"In", kSettle}, {"OptionsButton", 1}, {"HomeButton", kSettle}}, title},
+      {"play while the help goes",
+       {{"HelpButton", kSettle}, {"BackButton", 1}, {"PlayButton", kSettle}},
+       title,
+       true},
+      {"play while the options go",
+       {{"OptionsButton", kSettle}, {"BackButton", 1}, {"PlayButton", kSettle}},
+       title,
+       true},
+  };
+  const auto press = [&](const std::string& what) {
+    if (const std::optional<Key> key = KeyNamed(what)) return driver->Press(*key);
+    const Ref<SceneObject> control = Driver::Reachable(what == "In" ? in : what);
+    ASSERT_TRUE(control) << what << " is out of reach";
+    driver->Tap(*Driver::TapPoint(*control));
+  };
+
+  Open("WinGameScene");
+  ZorvGameLevelManager::SetIsFirstGameToFalse();
+  for (const auto& quick : cases) {
+    if (quick.onTitleOnly && !onTitle) continue;
+    SCOPED_TRACE(quick.what);
+    Open(GetParam());
+    for (const auto& [what, framesAfter] : quick.presses) {
+      for (const std::string& each : what == "Keys in" ? keysIn : std::vector{what}) {
+        press(each);
+        if (what == "Keys in") Frames(kSettle);
+      }
+      Frames(framesAfter);
+    }
+    Wait(1);
+    EXPECT_EQ(PagesShown(), quick.shows);
+  }
 }
 
 TEST_F(OlderScreensJourney, EscapeOnTheCategoryListLeadsToTheTitleAndTheAppGoesOn) {

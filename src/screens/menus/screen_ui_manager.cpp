@@ -209,8 +209,11 @@ void ScreenUIManager::OnLevelScreenBackButtonClicked() {
 }
 
 void ScreenUIManager::GotoHomeScreen() {
+  // The board goes only with its slide, so that a press which the running slide refuses changes nothing.
+  if (transitioning) return;
   GDPRDialogController::StaticInitiateSelfDestruct();
   ShowBannerAd();
+  CloseBoardOptions();
   SetActive(levelSelectBoard, false);
   Transition(BlankScreenId, TitleScreenId, kFromRight);
 }

@@ -37,6 +37,8 @@ void ScreenUIManager::Initialize(const std::vector<CategoryInfo>& categories) {
 }
 
 void ScreenUIManager::OnCategoryItemClicked(const std::string& categoryName, bool /*completed*/) {
+  // The board comes only with its slide, so that a press which the running slide refuses changes nothing.
+  if (transitioning) return;
   if (++numberOfTimesCategoryScreenHasBeenShown > kOpeningsBetweenInterstitials) {
     if (const auto screen = FindComponent<ScreenController>()) screen->ShowInterstitial(false);
     numberOfTimesCategoryScreenHasBeenShown = 0;

@@ -34,7 +34,7 @@ void ScreenUIManager::OnPlayButtonClicked() {
   }
   if (USE_NEW_LEVEL_SELECT_SCREEN) {
     LoadingScreenController::LoadThrough(kLevelSelectScene);
-  } else {
+  } else if (!transitioning) {
     if (const auto screen = FindComponent<ScreenController>()) screen->HideBannerAd();
     OnCategoryItemClicked(kFirstCategory, false);
   }
