@@ -48,7 +48,7 @@ class Play {
   void Run(Report& report) {
     for (int left = outing_.frames; left > 0;) {
       if (!game_ || Device::IsQuitting()) StartGame();
-      if (HasStrayed() && random_.Value() < kRecallChance) game_->OpenScene(outing_.scene);
+      if (HasStrayed() && random_.Value() < kRecallChance) StartGame();
       const std::string scene = Scenes::ActiveName();
       const auto before = Time::FrameCount();
       const std::string gesture = monkey_->Act();
@@ -74,7 +74,8 @@ class Play {
     if (outing_.scene == kLevelScene) StartAnyLevel();
   }
 
-  /// The game has no way back to a sample or an older screen.
+  /// The game has no way back to a sample or an older screen: a player comes back to one by starting the app
+  /// on it again, which also sets going a time that a paused level has stopped.
   bool HasStrayed() const { return !IsGameScene(outing_.scene) && IsGameScene(Scenes::ActiveName()); }
 
   void EndGame() {
@@ -100,11 +101,17 @@ class Play {
     player.Start(stage, random_.Range(0, state.GetNumberOfLevels(stage)) + 1);
   }
 
+  /// The game's own scenes must lead back to the title, and every other scene at least somewhere.
   void GoHome() {
     monkey_->Leave();
-    const bool isLost = !Device::IsQuitting() && IsGameScene(Scenes::ActiveName()) && !FindWayHome(*driver_);
+    const std::string scene(Scenes::ActiveName());
+    const bool isGameScene = IsGameScene(scene);
+    const bool isLost =
+        !Device::IsQuitting() && (isGameScene ? !FindWayHome(*driver_) : !HasWayOut(*driver_));
     Inspect();
-    if (isLost) throw Fault(fmt::format("no way leads from {} to the title", Scenes::ActiveName()));
+    if (isLost && isGameScene) throw Fault(fmt::format("no way leads from {} to the title", scene));
+    if (isLost)
+      throw Fault(fmt::format("a dead end in {}: nothing is within reach, and Escape leads nowhere", scene));
     EndGame();
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes.h"
+#include "platform/device.h"
 #include "screens/scene_names.h"
 
 namespace zorva::monkey {
@@ -18,8 +19,15 @@ constexpr std::string_view kWaysOut[] = {"AdCloseButton", "BrowserBackButton", "
 
 constexpr float kSecondsPerTry = 0.5f;
 constexpr int kTries = 120;
+/// Long enough for a slide, a fade or a splash to end.
+constexpr float kSecondsToSettle = 3;
 
 bool IsHome() { return Scenes::ActiveName() == kTitleScene && Driver::Reachable("PlayButton"); }
+
+bool AnythingWithinReach() {
+  return std::ranges::any_of(ActiveObjects(),
+                             [](const auto& object) { return bool(Driver::TapPoint(*object)); });
+}
 
 }  // namespace
 
@@ -33,6 +41,16 @@ bool FindWayHome(Driver& driver) {
     if (way != std::end(kWaysOut)) driver.Tap(*Driver::TapPoint(*Driver::Reachable(*way)));
   }
   return false;
+}
+
+bool HasWayOut(Driver& driver) {
+  const std::string scene(Scenes::ActiveName());
+  const auto isOut = [&] {
+    return Device::IsQuitting() || Scenes::ActiveName() != scene || AnythingWithinReach();
+  };
+  if (driver.WaitUntil(isOut, kSecondsToSettle)) return true;
+  driver.Press(Key::Escape);
+  return driver.WaitUntil(isOut, kSecondsToSettle);
 }
 
 }  // namespace zorva::monkey

@@ -13,4 +13,8 @@ bool IsGameScene(std::string_view name);
 /// minute of that does not get there.
 [[nodiscard]] bool FindWayHome(Driver& driver);
 
+/// Whether a player could still go anywhere from here: something within reach of a tap, by itself after a
+/// while or once Escape is pressed, or the scene or the app left. False is a dead end.
+[[nodiscard]] bool HasWayOut(Driver& driver);
+
 }  // namespace zorva::monkey
