@@ -341,21 +341,6 @@ struct QuickPress {
   int framesAfter;
 };
 
-/// What shows once the presses have all played out: the manager's pages, and the board beside the blank page
-/// that stands behind it.
-std::vector<std::string> PagesShown() {
-  const Ref<ScreenUIManager> found = FindComponent<ScreenUIManager>();
-  if (!found) return {std::string(Scenes::ActiveName())};
-  const ScreenUIManager& manager = *found;
-  std::vector<std::string> shown;
-  for (const ScreenUIManager::Screen& page : manager.screens) {
-    if (page.screenRect && page.screenRect->Object().IsActiveSelf()) shown.push_back(page.id);
-  }
-  if (manager.levelSelectBoard->IsActiveSelf()) shown.emplace_back("board");
-  if (FindComponent<OptionsBoardController>()->IsVisible()) shown.emplace_back("board options");
-  return shown;
-}
-
 TEST_P(LevelBoardJourney, APressThatTheRunningSlideRefusesChangesNothing) {
   // "In" taps the way to the board, the title's Play or the list's first row; "Keys in" goes there by keys.
   const bool onTitle = GetParam() == "BoardTitleScene";

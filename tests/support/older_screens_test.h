@@ -50,6 +50,10 @@ class OlderScreensTest : public GameTest {
   static std::string ChildText(const SceneObject& parent, std::string_view child) {
     return parent.FindChild(child)->GetComponent<TextMesh>()->text;
   }
+
+  /// The pages of a menu scene that show: the manager's, the title's level board beside the blank page that
+  /// stands behind it, and the board's options. Once a slide has ended, that is one page, or the board.
+  static std::vector<std::string> PagesShown();
 };
 
 }  // namespace zorva
