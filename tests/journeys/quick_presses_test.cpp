@@ -96,6 +96,8 @@ class QuickPressesJourney : public OlderScreensTest, public testing::WithParamIn
     EXPECT_TRUE(onePage || board) << Describe(presses) << "shows "
                                   << fmt::format("{}", fmt::join(shown, ", "));
     EXPECT_GT(WithinReach().size(), 1u) << Describe(presses) << "leaves nothing to press";
+    EXPECT_LE(FocusShownOn().size(), 1u)
+        << Describe(presses) << "shows the focus on " << fmt::format("{}", fmt::join(FocusShownOn(), ", "));
   }
 
   /// The label of the first control of that name that a tap would reach.

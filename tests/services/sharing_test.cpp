@@ -1,9 +1,7 @@
 #include "foundation/game_manager.h"
-#include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/graphics/renderers.h"
 #include "platform/share.h"
-#include "screens/buttons/generic_button.h"
 #include "services/sharing/transparent_background_screenshot_recorder.h"
 #include "support/game_test.h"
 
@@ -25,16 +23,6 @@ std::tuple<int, int, int> PngFormat(const fs::path& file) {
   return {byte(18) * 256 + byte(19), byte(22) * 256 + byte(23), byte(25)};
 }
 constexpr int kRgb = 2, kRgba = 6;
-
-/// The controls whose focus rings show, on the canvas and among the collider buttons.
-std::vector<std::string> FocusShownOn() {
-  std::vector<std::string> names;
-  for (const Ref<SceneObject>& object : ActiveObjects()) {
-    if (object->name == "FocusRing") names.push_back(object->GetComponentInParent<Selectable>()->Name());
-    if (object->name == "Highlighter") names.push_back(object->GetComponentInParent<GenericButton>()->Name());
-  }
-  return names;
-}
 
 using SharingTest = GameTest;
 

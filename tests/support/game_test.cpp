@@ -1,6 +1,8 @@
 #include "support/game_test.h"
 
+#include "platform/canvas.h"
 #include "platform/files.h"
+#include "screens/buttons/generic_button.h"
 
 namespace zorva {
 namespace {
@@ -43,6 +45,15 @@ void GameTest::StartLevel(std::string_view category, int number) {
 bool GameTest::Shows(std::string_view text) {
   return std::ranges::any_of(ActiveObjects(),
                              [&](const Ref<SceneObject>& object) { return Driver::TextOf(*object) == text; });
+}
+
+std::vector<std::string> GameTest::FocusShownOn() {
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& object : ActiveObjects()) {
+    if (object->name == "FocusRing") names.push_back(object->GetComponentInParent<Selectable>()->Name());
+    if (object->name == "Highlighter") names.push_back(object->GetComponentInParent<GenericButton>()->Name());
+  }
+  return names;
 }
 
 }  // namespace zorva

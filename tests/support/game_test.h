@@ -26,6 +26,8 @@ class GameTest : public AppTest {
 
   /// Some active object shows exactly this text.
   static bool Shows(std::string_view text);
+  /// The controls whose focus rings show, on the canvas and among the collider buttons.
+  static std::vector<std::string> FocusShownOn();
 
   /// Passed as the server's address from the next `Start` on.
   std::string server;
