@@ -334,13 +334,6 @@ TEST_P(LevelBoardJourney, TheOptionsResetTheGameOnceThePlayerSaysYes) {
   EXPECT_EQ(Store::GetString("GDPR_npa"), "npa");
 }
 
-/// Presses as quick as a hasty player's: each names a control, or a key, and the frames that pass before the
-/// next press.
-struct QuickPress {
-  std::string press;
-  int framesAfter;
-};
-
 TEST_P(LevelBoardJourney, APressThatTheRunningSlideRefusesChangesNothing) {
   // "In" taps the way to the board, the title's Play or the list's first row; "Keys in" goes there by keys.
   const bool onTitle = GetParam() == "BoardTitleScene";

@@ -18,13 +18,7 @@ constexpr int kFramesToSettle = 45;
 /// Of the controls that are alike: one level that is open and one that is locked, say.
 constexpr int kAlikeControls = 2;
 
-/// A control to tap, or the back key, and the frames that pass after it.
-struct Press {
-  std::string what;
-  int framesAfter;
-};
-
-std::string Describe(const std::vector<Press>& presses) {
+std::string Describe(const std::vector<QuickPress>& presses) {
   std::string said;
   for (const auto& [what, framesAfter] : presses) said += fmt::format("{}, {} frames; ", what, framesAfter);
   return said;
@@ -61,7 +55,7 @@ class QuickPressesJourney : public OlderScreensTest, public testing::WithParamIn
 
   /// Opens the scene afresh and makes the presses. False when one of them is out of reach, or the scene has
   /// been left.
-  bool Replay(const std::vector<Press>& presses) {
+  bool Replay(const std::vector<QuickPress>& presses) {
     ZorvGameLevelManager::SetIsFirstGameToFalse();
     Open(Scene());
     for (const auto& [what, framesAfter] : presses) {
@@ -79,7 +73,7 @@ class QuickPressesJourney : public OlderScreensTest, public testing::WithParamIn
   }
 
   /// Once everything has played out: one page, or the board, or another scene.
-  void ExpectOnePage(const std::vector<Press>& presses) {
+  void ExpectOnePage(const std::vector<QuickPress>& presses) {
     Frames(kFramesToSettle);
     // A page or an ad of the platform's own stands in front, and the scene waits behind it.
     for (const char* close : {"BrowserBackButton", "AdCloseButton"}) {
@@ -143,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(OlderScreens, QuickPressesJourney,
 
 TEST_P(QuickPressesJourney, EveryPairOfPressesEndsOnOnePageWithSomethingToPress) {
   Open("WinGameScene");
-  std::vector<Press> start;
+  std::vector<QuickPress> start;
   if (!GetParam().first.empty()) {
     ASSERT_TRUE(Replay({}));
     const std::optional<std::string> first =
@@ -155,11 +149,11 @@ TEST_P(QuickPressesJourney, EveryPairOfPressesEndsOnOnePageWithSomethingToPress)
 
   for (const std::string& first : WithinReach()) {
     for (const int gap : kGaps) {
-      std::vector<Press> presses = start;
+      std::vector<QuickPress> presses = start;
       presses.push_back({first, gap});
       if (!Replay(presses)) continue;
       for (const std::string& second : WithinReach()) {
-        std::vector<Press> both = presses;
+        std::vector<QuickPress> both = presses;
         both.push_back({second, 0});
         if (!Replay(both)) continue;
         ExpectOnePage(both);

@@ -7,6 +7,12 @@
 
 namespace zorva {
 
+/// A press as quick as a hasty player's: a control or a key, and the frames that pass before the next.
+struct QuickPress {
+  std::string what;
+  int framesAfter;
+};
+
 /// The game, opened on one of the older screens.
 class OlderScreensTest : public GameTest {
  protected:
