@@ -1,5 +1,6 @@
 #include "support/older_screens_test.h"
 
+#include "ads/ad_mob_controller.h"
 #include "content/older/kit/scenery.h"
 #include "foundation/game_manager.h"
 #include "foundation/sound/music_manager.h"
@@ -392,6 +393,8 @@ TEST_P(LevelBoardJourney, APressThatTheRunningSlideRefusesChangesNothing) {
     }
     Wait(1);
     EXPECT_EQ(PagesShown(), quick.shows);
+    EXPECT_EQ(AdMobController::isBannerSetToVisibleByApp, quick.shows == title)
+        << "the banner stays off the board";
   }
 }
 
